@@ -1,0 +1,23 @@
+BUILD ?= build
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -Wno-dev >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run $(BUILD)/vorna
+
+test: build
+	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j2
+
+clean:
+	rm -rf $(BUILD)

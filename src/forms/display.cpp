@@ -1,0 +1,66 @@
+#include "forms/display.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace forms {
+
+namespace {
+
+const char* program = "vorna";
+bool started = false;
+
+bool canOpenX11Display(const QByteArray& display)
+{
+    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
+void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        _exit(1);
+    }
+    if (started)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+std::string chooseDisplay()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return {};
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!x11.isEmpty() && canOpenX11Display(x11)) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return {};
+    }
+    if (wayland) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return {};
+    }
+    if (!x11.isEmpty())
+        return "cannot open display " + x11.toStdString();
+    return "no display: DISPLAY is not set";
+}
+
+void reportToolkitFailures(const char* programName)
+{
+    program = programName;
+    qInstallMessageHandler(onToolkitMessage);
+}
+
+void toolkitStarted()
+{
+    started = true;
+}
+
+} // namespace forms

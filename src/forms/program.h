@@ -1,0 +1,80 @@
+#pragma once
+
+// The toolkit operations the handlers use. The one implementation is the Qt
+// adapter; nothing outside src/forms sees a widget.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "forms/description.h"
+
+namespace forms {
+
+// A toolkit operation that failed. Fatal when raised inside a handler.
+class ToolkitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LoadedForm;
+struct LoadedLabel;
+
+// A label of a loaded window.
+class WindowLabel {
+public:
+    explicit WindowLabel(LoadedLabel& label) : label_(label) {}
+    std::string caption() const;
+    void setCaption(std::string_view caption);
+    bool visible() const;
+    void setVisible(bool visible);
+
+private:
+    LoadedLabel& label_;
+};
+
+// A loaded window. Geometry is in twips, of the outer frame.
+class Window {
+public:
+    explicit Window(LoadedForm& form) : form_(form) {}
+    float width() const;
+    float height() const;
+    void setLeft(float left);
+    void setTop(float top);
+    WindowLabel label(std::string_view name);
+    void setFocus(std::string_view controlName);
+
+private:
+    LoadedForm& form_;
+};
+
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Creates the window hidden, starts its timers and fires Form_Load.
+    // Throws ToolkitError if a handler's name matches no control and event.
+    void load(const Form& form);
+    // Modeless: loads if needed, then shows, raises and activates.
+    void show(const Form& form);
+    void hide(const Form& form);
+    // Every window disappears and no further handler runs.
+    void end();
+    bool ended() const;
+
+    bool isLoaded(const Form& form) const;
+    Window window(const Form& form);
+    float screenWidth() const;
+    float screenHeight() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace forms

@@ -1,0 +1,37 @@
+#pragma once
+
+// Finding the program's real widgets by the names the windows give them.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+inline QWidget* topLevel(const char* name)
+{
+    for (auto* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+template <typename T = QWidget>
+T* control(const char* form, const char* name)
+{
+    auto* window = topLevel(form);
+    return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// Through the window, as the platform delivers it, so the toolkit decides
+// which widget is under the pointer.
+inline void clickAt(QWidget* widget, QPoint pos)
+{
+    auto* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, pos));
+}
+
+// Widgets unloaded with deleteLater are gone once deferred deletes have run.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,166 @@
+// The window adapter, driven through a small window of the test's own.
+
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "fixture.h"
+#include "forms/program.h"
+
+using namespace forms;
+
+namespace {
+
+int loads = 0;
+int ticks = 0;
+QStringList clicks;
+
+const FormDescription probeDescription{
+    .name = "frmProbe",
+    .caption = "Probe",
+    .backColor = 0x0000FF00,
+    .borderStyle = BorderStyle::FixedDialog,
+    .client{.left = 0, .top = 0, .width = 3000, .height = 3000},
+    .controls{
+        forms::Timer{.name = "tmrTick", .interval = 10},
+        forms::Label{
+            .name = "lblWord",
+            .caption = "word",
+            .rect{.left = 300, .top = 300, .width = 100, .height = 100},
+            .autoSize = true,
+            .backStyle = BackStyle::Transparent,
+        },
+    },
+};
+
+Form probe{
+    .description = probeDescription,
+    .handlers{
+        {"Form_Load", [](Program&) { ++loads; }},
+        {"Form_Click", [](Program&) { clicks << "Form_Click"; }},
+        {"lblWord_Click", [](Program&) { clicks << "lblWord_Click"; }},
+    },
+};
+
+const Form ticking{
+    .description = probeDescription,
+    .handlers{
+        {"tmrTick_Timer",
+         [](Program& program) {
+             if (++ticks == 3)
+                 program.end();
+         }},
+        {"lblWord_Click", [](Program&) { clicks << "lblWord_Click"; }},
+    },
+};
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program;
+
+private slots:
+    void init()
+    {
+        loads = ticks = 0;
+        clicks.clear();
+        program = std::make_unique<Program>();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        flushDeletes();
+    }
+
+    void handlerNameMatchingNoControlAndEventStopsTheLoad_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("no such control") << "lblMissing_Click";
+        QTest::newRow("event of another kind") << "tmrTick_Click";
+        QTest::newRow("no such form event") << "Form_Resize";
+        QTest::newRow("no event at all") << "lblWord";
+    }
+
+    void handlerNameMatchingNoControlAndEventStopsTheLoad()
+    {
+        QFETCH(QString, handler);
+        static std::string name;
+        name = handler.toStdString();
+        const Form misnamed{.description = probeDescription, .handlers{{name, [](Program&) { ++loads; }}}};
+        QVERIFY_THROWS_EXCEPTION(ToolkitError, program->load(misnamed));
+        QVERIFY(!program->isLoaded(misnamed));
+        flushDeletes();
+        QVERIFY(!topLevel("frmProbe"));
+        QCOMPARE(loads, 0);
+    }
+
+    void hiddenLabelLetsTheClickReachTheWindow()
+    {
+        program->show(probe);
+        auto* window = topLevel("frmProbe");
+        const QPoint where = control(("frmProbe"), "lblWord")->geometry().center();
+
+        clickAt(window, where);
+        program->window(probe).label("lblWord").setVisible(false);
+        clickAt(window, where);
+
+        QCOMPARE(clicks, QStringList({"lblWord_Click", "Form_Click"}));
+    }
+
+    void autoSizedLabelGrowsToTheRightOfItsStoredLeft()
+    {
+        program->load(probe);
+        auto* label = control<QLabel>("frmProbe", "lblWord");
+        const QRect before = label->geometry();
+
+        program->window(probe).label("lblWord").setCaption("a much longer caption");
+
+        QCOMPARE(label->geometry().topLeft(), before.topLeft());
+        QCOMPARE(label->geometry().topLeft(), QPoint(20, 20));
+        QVERIFY(label->width() > before.width());
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    void showingAVisibleWindowOnlyRaisesIt()
+    {
+        program->show(probe);
+        QPointer<QWidget> first = topLevel("frmProbe");
+        program->show(probe);
+        QCOMPARE(loads, 1);
+        QCOMPARE(topLevel("frmProbe"), first.data());
+        QVERIFY(first->isVisible());
+    }
+
+    void closedWindowIsLoadedAgainByTheNextShow()
+    {
+        program->show(probe);
+        QPointer<QWidget> first = topLevel("frmProbe");
+        first->close();
+        flushDeletes();
+        QVERIFY(first.isNull());
+        QVERIFY(!program->isLoaded(probe));
+
+        program->show(probe);
+        QCOMPARE(loads, 2);
+        QVERIFY(topLevel("frmProbe")->isVisible());
+    }
+
+    void endStopsEveryFurtherHandler()
+    {
+        program->show(ticking);
+        auto* window = topLevel("frmProbe");
+        QTRY_VERIFY_WITH_TIMEOUT(program->ended(), 10000);
+        QVERIFY(!window->isVisible());
+
+        clickAt(window, control("frmProbe", "lblWord")->geometry().center());
+        QTest::qWait(100);
+        QCOMPARE(ticks, 3);
+        QVERIFY(clicks.isEmpty());
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "forms_test.moc"
