@@ -1,0 +1,131 @@
+# Sourced by the end-to-end tests: a private X server with a real window
+# manager, the built vorna on it, and ways to read what a user would see.
+set -euo pipefail
+
+VORNA=$(realpath "$1")
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=$(mktemp -d)
+SERVERS=()
+
+cleanup() {
+  local p
+  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
+  for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+ok() { echo "ok: $*"; }
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# start_desktop WIDTHxHEIGHT [nowm]: a new X server, openbox on it unless nowm.
+# openbox is set not to centre windows itself, so centring is the program's.
+start_desktop() {
+  stop_desktop
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  SERVERS+=($!)
+  wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  if [ "${2:-}" != nowm ]; then
+    openbox --config-file "$HERE/openbox-rc.xml" >"$WORK/openbox.log" 2>&1 &
+    SERVERS+=($!)
+    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  fi
+}
+
+stop_desktop() {
+  local p
+  for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${SERVERS[@]}"; do wait "$p" 2>/dev/null || true; done
+  SERVERS=()
+}
+
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+# start [VAR=value...] [faketime SPEC] [ARGS...]: starts vorna itself (not a
+# wrapper, so VORNA_PID is the program's own), with libfaketime's SPEC
+# ("@1998-07-03 12:00:00" to start there, "+0 x20" to run 20 times as fast).
+start() {
+  local vars=()
+  while [ $# -gt 0 ]; do
+    case $1 in
+      faketime) vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); shift 2 ;;
+      *=*) vars+=("$1"); shift ;;
+      *) break ;;
+    esac
+  done
+  env "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+  VORNA_PID=$!
+}
+
+# launch: start, then sets MAIN to the reminder's window id once it is on screen.
+launch() {
+  start "$@"
+  MAIN=$(wait_window '^Vorna Reminder$') || fail "the reminder window did not appear"
+}
+
+# wait_window TITLE-REGEX: the id of vorna's visible window with that title.
+wait_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) || return 1
+  [ -n "$id" ] && echo "$id"
+}
+
+is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# client_geometry ID: "x y width height" of the client area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+
+# outer_geometry ID: "x y width height" of the frame the window manager drew.
+outer_geometry() {
+  local x y w h l r t b
+  read -r x y w h < <(client_geometry "$1")
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+screen_size() { xwininfo -root | awk '/^  Width/{w=$NF} /^  Height/{h=$NF} END{print w, h}'; }
+
+# exits_within SECONDS PID: waits for the process, then sets STATUS.
+exits_within() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$2" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+  STATUS=0
+  wait "$2" || STATUS=$?
+}
+
+# snap ID FILE: the window's client area as the user sees it.
+snap() { import -window "$1" "$2"; }
+
+# ink FILE WxH+X+Y: how much of the region is not the red background, 0 to 1.
+ink() {
+  convert "$1" -crop "$2" +repage -fuzz 10% -fill white -opaque '#ff0000' \
+    -fill black +opaque white -format '%[fx:1-mean]' info:
+}
+
+# ink_box FILE WxH+X+Y: "width height left top" of what is drawn over the red.
+ink_box() {
+  convert "$1" -crop "$2" +repage -fuzz 10% -fill white -opaque '#ff0000' \
+    -bordercolor white -border 1 -trim -format '%w %h %X %Y\n' info:
+}
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }

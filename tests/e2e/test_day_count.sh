@@ -1,0 +1,28 @@
+# The count shown follows the date of the clock: the number grows to the
+# right from its left edge, one character cell per character.
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop 1024x768
+declare -A seen
+while read -r date text; do
+  launch faketime "@$date 12:00:00"
+  snap "$MAIN" "$WORK/count.png"
+  kill "$VORNA_PID"
+  # Above the heading, which may be in its hidden phase or not.
+  read -r w _ x _ < <(ink_box "$WORK/count.png" 446x54+0+16)
+  left=$((x - 1)); right=$((left + w))
+  # Liberation Mono at 64 pixels: a 38.4 pixel cell, from the label's left at 207.
+  cells=$(( ((right - 207) * 10 + 192) / 384 ))
+  (( left >= 207 && cells == ${#text} )) || fail "on $date the number spans $left..$right, not ${#text} cells for $text"
+  sum=$(convert "$WORK/count.png" -crop 446x54+0+16 +repage rgb:- | md5sum)
+  [ -z "${seen[$sum]:-}" ] || fail "$date shows the same as ${seen[$sum]}"
+  seen[$sum]=$date
+  ok "$date shows ${#text} characters from x=$left"
+done <<'DATES'
+1998-07-03 1
+1998-07-02 2
+1997-11-05 241
+2000-01-01 -546
+1970-01-01 10046
+2040-01-01 -15156
+DATES
