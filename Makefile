@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test clean screenshot
 
 all: build
 
@@ -21,3 +21,8 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The picture in the README, taken by the end-to-end harness.
+screenshot: build
+	@VORNA_SCREENSHOT=$(CURDIR)/docs/screenshot.png bash tests/e2e/test_about_window.sh $(BUILD)/vorna >/dev/null
+	@echo docs/screenshot.png

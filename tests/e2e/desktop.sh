@@ -78,7 +78,7 @@ launch() {
 # wait_window TITLE-REGEX: the id of vorna's visible window with that title.
 wait_window() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) || return 1
+  id=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) || return 1
   [ -n "$id" ] && echo "$id"
 }
 
@@ -128,4 +128,7 @@ ink_box() {
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# click_at ID X Y: a person's click, the pointer brought there and a moment
+# later the button; a click within milliseconds of another window vanishing
+# under the pointer can be lost on its way through the window manager.
+click_at() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }

@@ -1,0 +1,66 @@
+# The About window, opened and closed with a real mouse and keyboard.
+# With VORNA_SCREENSHOT=FILE it also saves a picture of both windows.
+source "$(dirname "$0")/desktop.sh"
+
+ABOUT_TITLE='^About the author, or out-patient whichever you prefer$'
+NUMBER="217 40" HEADING="200 110" SURFACE="10 10" BACK="404 250"
+
+about_shows() {
+  ABOUT=$(wait_window "$ABOUT_TITLE") || fail "$1: the About window did not show"
+  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $ABOUT ]" || fail "$1: the About window is not in front"
+}
+
+about_hides() {
+  wait_for 10 sh -c "! xwininfo -id $ABOUT 2>/dev/null | grep -q IsViewable" || fail "$1: the About window is still shown"
+}
+
+# Large enough that the reminder, centred, and the About window, at its
+# stored place, lie side by side.
+start_desktop 1280x1024
+launch faketime "@1997-11-05 12:00:00"
+
+click_at "$MAIN" $NUMBER
+about_shows "click on the number"
+read -r _ _ w h < <(client_geometry "$ABOUT")
+[ "$w $h" = "446 272" ] || fail "the About client area is ${w}x$h"
+xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' || fail "not a dialog"
+xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "has a taskbar entry"
+xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q 'maximum size: 446 by 272' || fail "not fixed in size"
+ok "a click on the number shows the About window in front, a fixed 446x272 dialog"
+if [ -n "${VORNA_SCREENSHOT:-}" ]; then
+  import -window root "$WORK/desktop.png"
+  convert "$WORK/desktop.png" -crop 860x520+40+95 +repage "$VORNA_SCREENSHOT"
+fi
+
+click_at "$ABOUT" $BACK
+about_hides "a click on << Back"
+ok "<< Back hides it"
+
+for where in HEADING SURFACE; do
+  click_at "$MAIN" ${!where}
+  about_shows "click on the $where"
+  # The focus is on << Back, so the space bar presses it.
+  xdotool key --window "$ABOUT" space
+  about_hides "space after a click on the $where"
+done
+ok "clicks on the heading and the surface show it, with the focus on << Back"
+
+click_at "$MAIN" $NUMBER
+about_shows "click on the number"
+xdotool key --window "$ABOUT" Tab Tab Tab space
+about_hides "Tab then space"
+ok "tabbing through the window leaves the focus on << Back"
+
+click_at "$MAIN" $NUMBER
+about_shows "click on the number"
+wmctrl -i -c "$ABOUT"
+about_hides "closing it"
+kill -0 "$VORNA_PID" || fail "closing the About window ended the program"
+click_at "$MAIN" $NUMBER
+about_shows "click after closing it"
+ok "closed, it comes back with the next click"
+
+wmctrl -i -c "$MAIN"
+exits_within 10 "$VORNA_PID" || fail "still running after the reminder was closed with About open"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
+ok "closing the reminder with About open ends the program"
