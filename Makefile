@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all deps configure build run test clean screenshot
+.PHONY: all deps configure build run test install package clean screenshot
 
 all: build
 
@@ -18,6 +18,14 @@ run: build
 
 test: build
 	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j2
+
+PREFIX ?= /usr/local
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
