@@ -1,0 +1,54 @@
+# At any scale factor both windows keep their layout in proportion: client
+# areas, the number and the heading, and the portrait all scale together.
+source "$(dirname "$0")/desktop.sh"
+
+# near A B TOLERANCE
+near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN{d=a-b; if (d<0) d=-d; exit !(d<=t)}'; }
+scaled() { awk -v v="$1" -v f="$2" 'BEGIN{printf "%d", v*f + 0.5}'; }
+
+# heading_box: waits for the heading's shown phase, then its ink box.
+heading_box() {
+  local i
+  for i in $(seq 20); do
+    snap "$MAIN" "$WORK/hidpi.png"
+    HEADING=$(ink_box "$WORK/hidpi.png" "$(scaled 446 $f)x$(scaled 70 $f)+0+$(scaled 74 $f)")
+    [ "${HEADING%% *}" -gt 20 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+start_desktop 1920x1080
+for f in 1 1.25 1.5 2; do
+  launch QT_SCALE_FACTOR=$f faketime "@1997-11-05 12:00:00"
+  read -r _ _ w h < <(client_geometry "$MAIN")
+  near "$w" "$(scaled 446 $f)" 1 && near "$h" "$(scaled 144 $f)" 1 || fail "at $f the reminder is ${w}x$h"
+  read -r x y ow oh < <(outer_geometry "$MAIN")
+  near $((2 * x + ow)) 1920 1 && near $((2 * y + oh)) 1080 1 || fail "at $f the frame is not centred: $x,$y ${ow}x$oh"
+
+  heading_box || fail "at $f the heading never showed"
+  read -r nw nh nx ny < <(ink_box "$WORK/hidpi.png" "$(scaled 446 $f)x$(scaled 60 $f)+0+0")
+  read -r hw hh hx hy < <(echo "$HEADING")
+  if [ "$f" = 1 ]; then
+    base=($nw $nh $nx $ny $hw $hh $hx $hy)
+  else
+    got=($nw $nh $nx $ny $hw $hh $hx $hy)
+    for i in "${!base[@]}"; do
+      near "${got[$i]}" "$(scaled "${base[$i]}" $f)" $((3 + ${base[$i]} / 40)) ||
+        fail "at $f the number and heading are at ${got[*]}, not ${base[*]} scaled"
+    done
+  fi
+  ok "at $f: reminder ${w}x$h, centred; number at $nx,$ny ${nw}x$nh, heading at $hx,$hy ${hw}x$hh"
+
+  click_at "$MAIN" "$(scaled 217 $f)" "$(scaled 40 $f)"
+  ABOUT=$(wait_window '^About the author') || fail "at $f no About window"
+  read -r _ _ w h < <(client_geometry "$ABOUT")
+  near "$w" "$(scaled 446 $f)" 1 && near "$h" "$(scaled 272 $f)" 1 || fail "at $f the About window is ${w}x$h"
+  snap "$ABOUT" "$WORK/about.png"
+  edge=$(scaled 177 $f) row=$(scaled 200 $f)
+  [ "$(pixel "$WORK/about.png" $((edge + 2)) "$row")" = "srgb(255,255,255)" ] || fail "at $f the portrait reaches past $edge"
+  [ "$(pixel "$WORK/about.png" $((edge - 3)) "$row")" != "srgb(255,255,255)" ] || fail "at $f the portrait ends before $edge"
+  ok "at $f: About ${w}x$h, portrait $edge pixels wide"
+  kill "$VORNA_PID"
+  wait "$VORNA_PID" 2>/dev/null || true
+done
