@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all deps configure build run test install package clean screenshot
+.PHONY: all deps configure build run test install package clean screenshot bench
 
 all: build
 
@@ -34,3 +34,10 @@ clean:
 screenshot: build
 	@VORNA_SCREENSHOT=$(CURDIR)/docs/screenshot.png bash tests/e2e/test_about_window.sh $(BUILD)/vorna >/dev/null
 	@echo docs/screenshot.png
+
+# Side by side with the alternatives; not part of `make test`. See bench/run.py.
+bench: build
+	@cmake --build $(BUILD) --target bench_tools
+	@cmake -S . -B $(BUILD)-trace -G Ninja -DVORNA_TRACE_TIMERS=ON -DBUILD_TESTING=OFF -Wno-dev >/dev/null
+	@cmake --build $(BUILD)-trace --target vorna
+	@python3 bench/run.py $(BUILD) $(BUILD)-trace

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -166,6 +167,9 @@ struct LoadedForm {
     std::map<std::string, QWidget*, std::less<>> focusable;
     std::vector<QTimer*> timers;
     QMargins frame; // what the window manager adds around the client area
+#ifdef VORNA_TRACE_TIMERS
+    std::chrono::steady_clock::time_point timersStarted;
+#endif
 };
 
 struct Program::Impl {
@@ -325,7 +329,14 @@ void Program::Impl::addTimer(LoadedForm& f, const forms::Timer& d)
     timer->setObjectName(QString::fromStdString(d.name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(d.interval);
-    QObject::connect(timer, &QTimer::timeout, [this, &f, event = d.name + "_Timer"] { fire(f, event); });
+    QObject::connect(timer, &QTimer::timeout, [this, &f, event = d.name + "_Timer"] {
+#ifdef VORNA_TRACE_TIMERS
+        // For the benchmark: when each timer fired, in ms after the timers started.
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - f.timersStarted;
+        std::fprintf(stderr, "timer %s %.3f\n", event.c_str(), since.count());
+#endif
+        fire(f, event);
+    });
     f.timers.push_back(timer);
 }
 
@@ -386,6 +397,9 @@ void Program::load(const Form& form)
     if (isLoaded(form))
         return;
     auto& f = impl_->create(form);
+#ifdef VORNA_TRACE_TIMERS
+    f.timersStarted = std::chrono::steady_clock::now();
+#endif
     for (auto* timer : f.timers)
         timer->start();
     impl_->fire(f, "Form_Load");
