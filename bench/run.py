@@ -16,12 +16,12 @@ import time
 BUILD, TRACE_BUILD = sys.argv[1], sys.argv[2]
 ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 11
 PROBE = os.path.join(BUILD, 'bench', 'window_probe')
-FAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1'
 SETTLE_MS = 500  # "once the window is up": memory is read this long after the map
 
 PROGRAMS = {
     'vorna': [os.path.join(BUILD, 'vorna')],
     'bare Qt window': [os.path.join(BUILD, 'bench', 'bare_qt')],
+    'bare Qt window, one label': [os.path.join(BUILD, 'bench', 'bare_qt'), 'label'],
     'xmessage': ['xmessage', '-timeout', '60', 'Days Till Vorna'],
     'zenity': ['zenity', '--info', '--timeout', '60', '--text', 'Days Till Vorna'],
     'yad': ['yad', '--timeout', '60', '--text', 'Days Till Vorna'],
@@ -45,22 +45,17 @@ def probe_map(command):
     return us / 1000.0, rss / 1024.0, pss / 1024.0
 
 
-def cpu_over_the_minute():
-    # CPU is counted per event, so a clock twenty times as fast changes nothing
-    # but the waiting.
-    env = dict(os.environ, LD_PRELOAD=FAKETIME, FAKETIME='+0 x20')
-    out = subprocess.run([PROBE, 'cpu', PROGRAMS['vorna'][0]], env=env, capture_output=True, text=True, check=True)
-    seconds, status = out.stdout.split()
+def the_minute():
+    """One real minute, two runs side by side: the normal build for its CPU
+    from start to its own timed end, and the traced build for when each timer
+    fired: each toggle's deviation from k x 750 ms, the drift over the minute,
+    and the end's deviation from 60 000 ms."""
+    cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True)
+    traced = subprocess.run([os.path.join(TRACE_BUILD, 'vorna')], capture_output=True, text=True, timeout=120)
+    seconds, status = cpu_run.communicate(timeout=120)[0].split()
     assert status == '0', 'vorna ended with status ' + status
-    return float(seconds)
-
-
-def timer_accuracy():
-    """One real minute of the traced build: each toggle's deviation from
-    k x 750 ms, the drift over the minute, and the end's deviation from 60 s."""
-    run = subprocess.run([os.path.join(TRACE_BUILD, 'vorna')], capture_output=True, text=True, timeout=120)
     blinks, end = [], None
-    for line in run.stderr.splitlines():
+    for line in traced.stderr.splitlines():
         parts = line.split()
         if len(parts) == 3 and parts[0] == 'timer':
             if parts[1] == 'tmrBlink_Timer':
@@ -70,7 +65,7 @@ def timer_accuracy():
     deviations = [t - 750.0 * (k + 1) for k, t in enumerate(blinks)]
     quarter = max(1, len(deviations) // 4)
     drift = statistics.mean(deviations[-quarter:]) - statistics.mean(deviations[:quarter])
-    return len(blinks), max(abs(d) for d in deviations), drift, end - 60000.0
+    return float(seconds), len(blinks), max(abs(d) for d in deviations), drift, end - 60000.0
 
 
 def median(values):
@@ -87,8 +82,7 @@ def main():
         for _ in range(ROUNDS):
             for name, command in PROGRAMS.items():
                 results[name].append(probe_map(command))
-        cpu = [cpu_over_the_minute() for _ in range(3)]
-        blinks, worst_blink, drift, end = timer_accuracy()
+        cpu, blinks, worst_blink, drift, end = the_minute()
     finally:
         server.terminate()
 
@@ -109,7 +103,7 @@ def main():
     print()
     print('| vorna over its whole minute | figure | target |')
     print('|---|---:|---:|')
-    print(f'| CPU, user + system (s) | {median(cpu):.3f} | 0.25 |')
+    print(f'| CPU, user + system, start to end (s) | {cpu:.3f} | 0.25 |')
     print(f'| blink toggles | {blinks} | 80 |')
     print(f'| worst blink toggle off its due time (ms) | {worst_blink:.2f} | 5 |')
     print(f'| drift, last quarter of the toggles against the first (ms) | {drift:+.2f} | 0 |')

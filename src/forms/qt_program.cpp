@@ -113,6 +113,26 @@ protected:
     }
 };
 
+// Decodes its picture when first shown: a window loaded hidden at start-up
+// costs nothing for a picture nobody has seen yet.
+class ImageWidget final : public QLabel {
+public:
+    ImageWidget(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        if (!picture_.isEmpty()) {
+            setPixmap(QPixmap(picture_));
+            picture_.clear();
+        }
+        QLabel::showEvent(e);
+    }
+
+private:
+    QString picture_;
+};
+
 std::vector<std::string> eventsOf(const Control& control)
 {
     return std::visit(
@@ -381,9 +401,8 @@ void Program::Impl::addTextBox(LoadedForm& f, const TextBox& d)
 
 void Program::Impl::addImage(LoadedForm& f, const Image& d)
 {
-    auto* image = new QLabel(f.widget.get());
+    auto* image = new ImageWidget(QString::fromStdString(d.picture), f.widget.get());
     image->setObjectName(QString::fromStdString(d.name));
-    image->setPixmap(QPixmap(QString::fromStdString(d.picture)));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setGeometry(pixels(d.rect));
 }
