@@ -28,7 +28,7 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         _exit(1);
     }
     if (started)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace

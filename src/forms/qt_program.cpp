@@ -37,6 +37,15 @@ QRect pixels(const Rect& r)
     return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
 }
 
+// The screen is the primary monitor; positions on it are from its top-left.
+QRect screenGeometry()
+{
+    const auto* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        throw ToolkitError("no screen");
+    return screen->geometry();
+}
+
 QColor qColor(Color c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -308,7 +317,7 @@ LoadedForm& Program::Impl::create(const Form& form)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
-    w.setGeometry(client);
+    w.setGeometry(client.translated(screenGeometry().topLeft()));
     if (!d.showInTaskbar)
         x11::skipTaskbar(w);
     f.frame = x11::frameExtents(w);
@@ -470,18 +479,12 @@ Window Program::window(const Form& form)
 
 float Program::screenWidth() const
 {
-    const auto* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        throw ToolkitError("no screen");
-    return float(screen->geometry().width() * twipsPerPixel);
+    return float(screenGeometry().width() * twipsPerPixel);
 }
 
 float Program::screenHeight() const
 {
-    const auto* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        throw ToolkitError("no screen");
-    return float(screen->geometry().height() * twipsPerPixel);
+    return float(screenGeometry().height() * twipsPerPixel);
 }
 
 float Window::width() const
@@ -498,14 +501,14 @@ float Window::height() const
 void Window::setLeft(float left)
 {
     QRect client = form_.widget->geometry();
-    client.moveLeft(qRound(left / twipsPerPixel) + form_.frame.left());
+    client.moveLeft(screenGeometry().x() + qRound(left / twipsPerPixel) + form_.frame.left());
     form_.widget->setGeometry(client);
 }
 
 void Window::setTop(float top)
 {
     QRect client = form_.widget->geometry();
-    client.moveTop(qRound(top / twipsPerPixel) + form_.frame.top());
+    client.moveTop(screenGeometry().y() + qRound(top / twipsPerPixel) + form_.frame.top());
     form_.widget->setGeometry(client);
 }
 

@@ -1,16 +1,24 @@
 #include "reminder/clock.h"
 
 #include <ctime>
+#include <stdexcept>
 
 namespace reminder {
 
 std::chrono::year_month_day localToday()
 {
-    const std::time_t now = std::time(nullptr);
+    // In seconds, as the clock keeps them: year 1 to 9999 all fit, which a
+    // nanosecond time point does not.
+    timespec now{};
     std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / std::chrono::month(unsigned(local.tm_mon + 1)) /
-           std::chrono::day(unsigned(local.tm_mday));
+    // A count from a date the clock did not give would be a wrong number shown as if right.
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0 || !localtime_r(&now.tv_sec, &local))
+        throw std::runtime_error("cannot read today's date from the system clock");
+    const auto today = std::chrono::year{local.tm_year + 1900} / std::chrono::month(unsigned(local.tm_mon + 1)) /
+                       std::chrono::day(unsigned(local.tm_mday));
+    if (!today.ok())
+        throw std::runtime_error("the system clock gives no valid date");
+    return today;
 }
 
 } // namespace reminder

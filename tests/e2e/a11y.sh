@@ -1,0 +1,23 @@
+# Sourced by the tests that read the windows as a screen reader does, over
+# AT-SPI on a session bus of their own.
+[ -n "${VORNA_A11Y_BUS:-}" ] || VORNA_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+  fail "no accessibility bus"
+# What a screen reader does when it starts: it says one is listening.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+# tree: what a screen reader finds of vorna now, in $WORK/tree.txt.
+tree() { timeout 30 /usr/bin/python3 "$HERE/a11y_tree.py" vorna >"$WORK/tree.txt" 2>&1; }
+reads() { grep -qF -- "$1" "$WORK/tree.txt" || fail "a screen reader does not find: $1"$'\n'"$(cat "$WORK/tree.txt")"; }
+
+# shown_count: the number the reminder shows, as a screen reader reads it.
+shown_count() {
+  wait_for 20 sh -c "timeout 30 /usr/bin/python3 '$HERE/a11y_tree.py' vorna | grep -q 'label | -*[0-9]* |'" ||
+    fail "no number to read"
+  tree
+  grep -oE '^    label \| -?[0-9]+ \|' "$WORK/tree.txt" | grep -oE -- '-?[0-9]+'
+}
