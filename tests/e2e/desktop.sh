@@ -90,11 +90,14 @@ client_geometry() {
     /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
 }
 
-# outer_geometry ID: "x y width height" of the frame the window manager drew.
+# outer_geometry ID: "x y width height" of the frame the window manager drew,
+# or of the client area where there is no window manager.
 outer_geometry() {
-  local x y w h l r t b
+  local x y w h l=0 r=0 t=0 b=0
   read -r x y w h < <(client_geometry "$1")
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =; then
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  fi
   echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
 

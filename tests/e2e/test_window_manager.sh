@@ -1,0 +1,28 @@
+# With no window manager, and with one restarted under it, the reminder is
+# there, centred, and ends as it should.
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop 1024x768 nowm
+launch
+read -r x y w h < <(outer_geometry "$MAIN")
+[ "$x $y $w $h" = "289 312 446 144" ] || fail "without a window manager the window is at $x,$y ${w}x$h"
+wmctrl -l >/dev/null 2>&1 && fail "a window manager is running"
+kill "$VORNA_PID"
+ok "without a window manager: centred at $x,$y"
+
+start_desktop 1024x768
+launch
+openbox=${SERVERS[-1]}
+kill "$openbox"; wait "$openbox" 2>/dev/null || true
+sleep 0.5
+kill -0 "$VORNA_PID" || fail "ended when the window manager stopped"
+openbox --config-file "$HERE/openbox-rc.xml" >"$WORK/openbox2.log" 2>&1 &
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not come back"
+SERVERS+=($!)
+wait_for 10 sh -c "wmctrl -l | grep -q 'Vorna Reminder'" || fail "the new window manager did not take the window"
+is_mapped "$MAIN" || fail "the window is gone after the window manager came back"
+xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the new window manager shows it in the taskbar"
+wmctrl -i -c "$MAIN"
+exits_within 10 "$VORNA_PID" || fail "closing did not end it after the window manager came back"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
+ok "with openbox stopped and started again: still shown, still no taskbar entry, closes cleanly"
