@@ -1,0 +1,55 @@
+# Under load: twenty reminders at once, a storm of clicks, Tab held down.
+# Nothing crashes, no window is lost, memory does not grow.
+source "$(dirname "$0")/desktop.sh"
+
+rss_kib() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
+
+start_desktop 1280x1024
+
+# Twenty at once, each with its own window and minute, four times as fast.
+pids=()
+for i in $(seq 20); do
+  start faketime "+0 x4"
+  pids+=("$VORNA_PID")
+done
+for pid in "${pids[@]}"; do
+  VORNA_PID=$pid wait_window '^Vorna Reminder$' >/dev/null || fail "instance $pid showed no window"
+done
+for pid in "${pids[@]}"; do
+  exits_within 60 "$pid" || fail "instance $pid still running long after its minute"
+  [ "$STATUS" = 0 ] || fail "instance $pid ended with status $STATUS"
+done
+ok "twenty at once: twenty windows, all ended after their minute with status 0"
+
+# A clock five times as slow: the storm does not outlast the minute.
+launch faketime "+0 x0.2"
+ABOUT=$(xdotool search --all --pid "$VORNA_PID" --name '^About the author') || fail "no About window loaded"
+storm() {
+  local args=() i
+  for i in $(seq "$1"); do
+    args+=(mousemove --window "$MAIN" 217 40 click --delay 1 1 mousemove --window "$ABOUT" 404 250 click --delay 1 1)
+  done
+  xdotool "${args[@]}"
+}
+storm 100
+sleep 0.5
+before=$(rss_kib "$VORNA_PID")
+storm 500
+sleep 0.5
+after=$(rss_kib "$VORNA_PID")
+kill -0 "$VORNA_PID" || fail "ended under the clicks"
+(( after - before < 2048 )) || fail "memory grew from $before to $after KiB over 1000 clicks"
+is_mapped "$MAIN" || fail "the reminder is gone"
+click_at "$MAIN" 217 40
+wait_window '^About the author' >/dev/null || fail "the About window no longer shows"
+ok "1200 clicks on the number and << Back: still running, RSS $before then $after KiB"
+
+xdotool key --window "$ABOUT" --repeat 500 --delay 1 Tab
+kill -0 "$VORNA_PID" || fail "ended under Tab"
+xdotool key --window "$ABOUT" space
+wait_for 10 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable" || fail "after Tab held down the focus is not on << Back"
+ok "Tab held down: the focus stays on << Back"
+
+wmctrl -i -c "$MAIN"
+exits_within 10 "$VORNA_PID" || fail "did not end when closed"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
