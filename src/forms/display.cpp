@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <X11/Xlib.h>
+
 namespace forms {
 
 namespace {
@@ -21,8 +23,23 @@ bool canOpenX11Display(const QByteArray& display)
     return ok;
 }
 
+// The toolkit talks to X11 over two libraries, and either may be first to see
+// the server gone; both end here, with one line.
+[[noreturn]] void lostTheXServer()
+{
+    std::fprintf(stderr, "%s: lost the connection to the X server\n", program);
+    _exit(1);
+}
+
+int onXlibConnectionLost(Display*)
+{
+    lostTheXServer();
+}
+
 void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (message.startsWith(QLatin1String("The X11 connection broke")))
+        lostTheXServer();
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s: %s\n", program, qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
         _exit(1);
@@ -56,6 +73,7 @@ void reportToolkitFailures(const char* programName)
 {
     program = programName;
     qInstallMessageHandler(onToolkitMessage);
+    XSetIOErrorHandler(onXlibConnectionLost);
 }
 
 void toolkitStarted()

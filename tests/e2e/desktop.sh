@@ -65,7 +65,8 @@ start() {
       *) break ;;
     esac
   done
-  env "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+  # As from a terminal: a script's background jobs would otherwise ignore SIGINT.
+  env --default-signal "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
   VORNA_PID=$!
 }
 
