@@ -59,11 +59,13 @@ FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 start() {
   local vars=()
   while [ $# -gt 0 ]; do
-    case $1 in
-      faketime) vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); shift 2 ;;
-      *=*) vars+=("$1"); shift ;;
-      *) break ;;
-    esac
+    if [ "$1" = faketime ]; then
+      vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); shift 2
+    elif [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then
+      vars+=("$1"); shift
+    else
+      break
+    fi
   done
   # As from a terminal: a script's background jobs would otherwise ignore SIGINT.
   env --default-signal "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
