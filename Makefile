@@ -16,7 +16,12 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/vorna
 
+# The unit and widget tests once more in an AddressSanitizer and
+# UndefinedBehaviorSanitizer build, then every test.
 test: build
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -Wno-dev >/dev/null
+	@cmake --build $(BUILD)-sanitize
+	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
 	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j2
 
 PREFIX ?= /usr/local
@@ -37,6 +42,7 @@ screenshot: build
 
 # Side by side with the alternatives; not part of `make test`. See bench/run.py.
 bench: build
+	@scripts/install-deps bench
 	@cmake --build $(BUILD) --target bench_tools
 	@cmake -S . -B $(BUILD)-trace -G Ninja -DVORNA_TRACE_TIMERS=ON -DBUILD_TESTING=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-trace --target vorna

@@ -173,12 +173,12 @@ bool isEvent(const FormDescription& form, const std::string& handlerName)
     const auto event = handlerName.substr(underscore + 1);
     if (owner == "Form")
         return event == "Load" || event == "Unload" || event == "Click";
-    for (const auto& control : form.controls)
-        if (nameOf(control) == owner) {
-            const auto events = eventsOf(control);
-            return std::find(events.begin(), events.end(), event) != events.end();
-        }
-    return false;
+    const auto control = std::find_if(form.controls.begin(), form.controls.end(),
+                                      [&](const Control& c) { return nameOf(c) == owner; });
+    if (control == form.controls.end())
+        return false;
+    const auto events = eventsOf(*control);
+    return std::find(events.begin(), events.end(), event) != events.end();
 }
 
 } // namespace
@@ -313,7 +313,7 @@ LoadedForm& Program::Impl::create(const Form& form)
                         tabOrder.emplace_back(*c.tabIndex, f.focusable.at(c.name));
             },
             control);
-    std::sort(tabOrder.begin(), tabOrder.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 

@@ -14,11 +14,11 @@ std::chrono::year_month_day localToday()
     // A count from a date the clock did not give would be a wrong number shown as if right.
     if (clock_gettime(CLOCK_REALTIME, &now) != 0 || !localtime_r(&now.tv_sec, &local))
         throw std::runtime_error("cannot read today's date from the system clock");
-    const auto today = std::chrono::year{local.tm_year + 1900} / std::chrono::month(unsigned(local.tm_mon + 1)) /
+    const auto date = std::chrono::year{local.tm_year + 1900} / std::chrono::month(unsigned(local.tm_mon + 1)) /
                        std::chrono::day(unsigned(local.tm_mday));
-    if (!today.ok())
+    if (!date.ok())
         throw std::runtime_error("the system clock gives no valid date");
-    return today;
+    return date;
 }
 
 } // namespace reminder
