@@ -31,5 +31,5 @@ int main(int, char** argv)
         std::fprintf(stderr, "%s: %s\n", VORNA_INTERNAL_NAME, e.what());
         return 1;
     }
-    return app.exec();
+    return program.ended() ? 0 : app.exec();
 }

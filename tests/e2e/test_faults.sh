@@ -33,12 +33,14 @@ launch XDG_RUNTIME_DIR=/proc/no-such-dir
 closes_cleanly "unusable XDG_RUNTIME_DIR"
 ok "an unusable XDG_RUNTIME_DIR: shown, closed with status 0"
 
-# A private /tmp, full; X is still reached through its abstract socket.
+# A private /tmp, full; X is still reached through its abstract socket. The
+# program is opened before the mount, since the build may itself be in /tmp.
 cat >"$WORK/full-tmp" <<SH
-#!/bin/sh
+#!/bin/bash
+exec 3<"$VORNA"
 mount -t tmpfs -o size=8k vorna-full-tmp /tmp || exit 99
 dd if=/dev/zero of=/tmp/fill bs=1k count=64 2>/dev/null
-exec "$VORNA"
+exec /proc/self/fd/3
 SH
 chmod +x "$WORK/full-tmp"
 VORNA=$(command -v unshare) launch --mount "$WORK/full-tmp"

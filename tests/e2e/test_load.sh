@@ -31,11 +31,13 @@ storm() {
   done
   xdotool "${args[@]}"
 }
+# The clicks go faster than the windows can follow: give the program time to
+# work through them before looking.
 storm 100
-sleep 0.5
+sleep 3
 before=$(rss_kib "$VORNA_PID")
 storm 500
-sleep 0.5
+sleep 3
 after=$(rss_kib "$VORNA_PID")
 kill -0 "$VORNA_PID" || fail "ended under the clicks"
 (( after - before < 2048 )) || fail "memory grew from $before to $after KiB over 1000 clicks"
