@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -439,6 +440,10 @@ void Program::show(const Form& form)
     if (impl_->ended)
         return;
     auto& w = *impl_->find(form).widget;
+    // Hidden and shown again faster than the window manager follows, a window
+    // can end up withdrawn by it while the toolkit still counts it as shown.
+    if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
+        w.hide();
     w.show();
     w.raise();
     w.activateWindow();

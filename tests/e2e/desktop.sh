@@ -16,6 +16,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Fontconfig rewrites its caches when the clock is set before their time, as
+# libfaketime does here: programs under test keep theirs in the test's folder,
+# so the machine's own caches are neither rewritten nor fought over.
+cat >"$WORK/fonts.conf" <<XML
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$WORK/fontcache</cachedir><include>/etc/fonts/fonts.conf</include></fontconfig>
+XML
+export FONTCONFIG_FILE="$WORK/fonts.conf"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ok() { echo "ok: $*"; }
 

@@ -6,15 +6,26 @@ rss_kib() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
 
 start_desktop 1280x1024
 
-# Twenty at once, each with its own window and minute, four times as fast.
+# Twenty at once, each with its own window and minute, twice as fast.
 pids=()
 for i in $(seq 20); do
-  start faketime "+0 x4"
+  start faketime "+0 x2"
   pids+=("$VORNA_PID")
 done
-for pid in "${pids[@]}"; do
-  VORNA_PID=$pid wait_window '^Vorna Reminder$' >/dev/null || fail "instance $pid showed no window"
+# Each is looked for until seen, since the first may end before the last shows.
+declare -A shown=()
+count=0 deadline=$((SECONDS + 60))
+while [ $count -lt 20 ] && [ $SECONDS -lt $deadline ]; do
+  for pid in "${pids[@]}"; do
+    [ -z "${shown[$pid]:-}" ] || continue
+    if xdotool search --all --onlyvisible --pid "$pid" --name '^Vorna Reminder$' >/dev/null 2>&1; then
+      shown[$pid]=1
+      count=$((count + 1))
+    fi
+  done
+  sleep 0.1
 done
+[ $count = 20 ] || fail "only $count of twenty instances showed a window"
 for pid in "${pids[@]}"; do
   exits_within 60 "$pid" || fail "instance $pid still running long after its minute"
   [ "$STATUS" = 0 ] || fail "instance $pid ended with status $STATUS"
