@@ -25,7 +25,6 @@ struct LoadedLabel;
 class WindowLabel {
 public:
     explicit WindowLabel(LoadedLabel& label) : label_(label) {}
-    std::string caption() const;
     void setCaption(std::string_view caption);
     bool visible() const;
     void setVisible(bool visible);

@@ -534,11 +534,6 @@ void Window::setFocus(std::string_view controlName)
     it->second->setFocus(Qt::OtherFocusReason);
 }
 
-std::string WindowLabel::caption() const
-{
-    return label_.widget->text().toStdString();
-}
-
 void WindowLabel::setCaption(std::string_view caption)
 {
     label_.widget->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
