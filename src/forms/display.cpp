@@ -4,9 +4,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
+#ifdef VORNA_X11
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace forms {
 
@@ -14,6 +16,8 @@ namespace {
 
 const char* program = "vorna";
 bool started = false;
+
+#ifdef VORNA_X11
 
 bool canOpenX11Display(const QByteArray& display)
 {
@@ -36,10 +40,14 @@ int onXlibConnectionLost(Display*)
     lostTheXServer();
 }
 
+#endif
+
 void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+#ifdef VORNA_X11
     if (message.startsWith(QLatin1String("The X11 connection broke")))
         lostTheXServer();
+#endif
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s: %s\n", program, qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
         _exit(1);
@@ -54,6 +62,14 @@ std::string chooseDisplay()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return {};
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return {};
+#elif !defined(VORNA_X11)
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "no display: WAYLAND_DISPLAY is not set";
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    return {};
+#else
     const QByteArray x11 = qgetenv("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!x11.isEmpty() && canOpenX11Display(x11)) {
@@ -67,13 +83,16 @@ std::string chooseDisplay()
     if (!x11.isEmpty())
         return "cannot open display " + x11.toStdString();
     return "no display: DISPLAY is not set";
+#endif
 }
 
 void reportToolkitFailures(const char* programName)
 {
     program = programName;
     qInstallMessageHandler(onToolkitMessage);
+#ifdef VORNA_X11
     XSetIOErrorHandler(onXlibConnectionLost);
+#endif
 }
 
 void toolkitStarted()

@@ -1,42 +1,23 @@
-// The one adapter between the window descriptions and Qt.
+// The one adapter between the window descriptions and Qt: the program's life
+// cycle, its handlers bound by name, and where its windows stand.
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFocusEvent>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QTimer>
-#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "forms/program.h"
+#include "forms/qt_form.h"
 #include "forms/x11_window.h"
 
 namespace forms {
 
 namespace {
-
-constexpr double twipsPerPixel = 15.0;
-
-int pixels(Twips twips)
-{
-    return qRound(twips / twipsPerPixel);
-}
-
-QRect pixels(const Rect& r)
-{
-    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
-}
 
 // The screen is the primary monitor; positions on it are from its top-left.
 QRect screenGeometry()
@@ -46,102 +27,6 @@ QRect screenGeometry()
         throw ToolkitError("no screen");
     return screen->geometry();
 }
-
-QColor qColor(Color c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-// Points become pixels at 96 per inch, like the twips, so text and layout
-// keep their proportions under any scale factor.
-QFont qFont(const Font& f)
-{
-    QFont font(QString::fromStdString(f.face));
-    font.setPixelSize(qRound(f.size / 10000.0 * 96.0 / 72.0));
-    font.setWeight(QFont::Weight(f.weight));
-    return font;
-}
-
-void setForeColor(QWidget& w, QPalette::ColorRole role, const std::optional<Color>& color)
-{
-    if (!color)
-        return;
-    QPalette palette = w.palette();
-    palette.setColor(role, qColor(*color));
-    w.setPalette(palette);
-}
-
-// A click is a left press and release over the same widget.
-template <typename Base>
-class Clickable : public Base {
-public:
-    using Base::Base;
-    std::function<void()> clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        pressed_ = e->button() == Qt::LeftButton;
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        const bool click = pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
-        pressed_ = false;
-        e->accept();
-        if (click && clicked)
-            clicked();
-    }
-
-private:
-    bool pressed_ = false;
-};
-
-class FormWidget final : public Clickable<QWidget> {
-public:
-    std::function<void()> closing;
-
-protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        e->accept();
-        if (closing)
-            closing();
-    }
-};
-
-class TextBoxWidget final : public QPlainTextEdit {
-public:
-    std::function<void()> gotFocus;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QPlainTextEdit::focusInEvent(e);
-        if (gotFocus)
-            gotFocus();
-    }
-};
-
-// Decodes its picture when first shown: a window loaded hidden at start-up
-// costs nothing for a picture nobody has seen yet.
-class ImageWidget final : public QLabel {
-public:
-    ImageWidget(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
-
-protected:
-    void showEvent(QShowEvent* e) override
-    {
-        if (!picture_.isEmpty()) {
-            setPixmap(QPixmap(picture_));
-            picture_.clear();
-        }
-        QLabel::showEvent(e);
-    }
-
-private:
-    QString picture_;
-};
 
 std::vector<std::string> eventsOf(const Control& control)
 {
@@ -182,25 +67,41 @@ bool isEvent(const FormDescription& form, const std::string& handlerName)
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
+// Left and Top place the outer frame; the client area goes inside it.
+void place(LoadedForm& f)
+{
+    QRect client = f.widget->geometry();
+    const QPoint screen = screenGeometry().topLeft();
+    if (f.left)
+        client.moveLeft(screen.x() + qRound(*f.left / twipsPerPixel + f.frame.left()));
+    if (f.top)
+        client.moveTop(screen.y() + qRound(*f.top / twipsPerPixel + f.frame.top()));
+    f.widget->setGeometry(client);
+}
+
+// Some window managers tell the frame only once the window is mapped, or
+// change it then. Left and Top were written for the frame known at the time;
+// when it turns out otherwise, the frame is moved once so that its centre
+// stays where the program put it: with the rule that centres the window, that
+// is exactly where the rule puts the final frame. The first frame that differs
+// once the window is shown is final; what a manager says later (after the
+// user has moved the window, say) moves nothing.
+void frameChanged(LoadedForm& f, QMarginsF frame)
+{
+    if (f.frameFinal || frame == f.frame)
+        return;
+    const QMarginsF before = std::exchange(f.frame, frame);
+    f.frameFinal = f.widget->isVisible();
+    const auto grown = [](qreal beforeSum, qreal nowSum) { return float((nowSum - beforeSum) * twipsPerPixel / 2.0); };
+    if (f.left)
+        *f.left -= grown(before.left() + before.right(), frame.left() + frame.right());
+    if (f.top)
+        *f.top -= grown(before.top() + before.bottom(), frame.top() + frame.bottom());
+    if (f.left || f.top)
+        place(f);
+}
+
 } // namespace
-
-struct LoadedLabel {
-    QLabel* widget = nullptr;
-    bool autoSize = false;
-};
-
-struct LoadedForm {
-    const Form* form = nullptr;
-    std::unique_ptr<FormWidget> widget;
-    std::map<std::string, Handler, std::less<>> handlers;
-    std::map<std::string, LoadedLabel, std::less<>> labels;
-    std::map<std::string, QWidget*, std::less<>> focusable;
-    std::vector<QTimer*> timers;
-    QMargins frame; // what the window manager adds around the client area
-#ifdef VORNA_TRACE_TIMERS
-    std::chrono::steady_clock::time_point timersStarted;
-#endif
-};
 
 struct Program::Impl {
     Program& program;
@@ -215,17 +116,18 @@ struct Program::Impl {
         return *it->second;
     }
 
-    void fire(LoadedForm& form, const std::string& handlerName)
+    void fire(const Form& form, const std::string& handlerName)
     {
         if (ended)
             return;
-        const auto it = form.handlers.find(handlerName);
+        const auto it = std::find_if(form.handlers.begin(), form.handlers.end(),
+                                     [&](const auto& h) { return h.first == handlerName; });
         if (it == form.handlers.end())
             return;
         try {
             it->second(program);
         } catch (const std::exception& e) {
-            fatal(form.form->description.name + "." + handlerName + ": " + e.what());
+            fatal(form.description.name + "." + handlerName + ": " + e.what());
         }
     }
 
@@ -245,177 +147,32 @@ struct Program::Impl {
         loaded.erase(it);
     }
 
-    LoadedForm& create(const Form& form);
-    void addLabel(LoadedForm& form, const forms::Label& label);
-    void addTimer(LoadedForm& form, const forms::Timer& timer);
-    void addButton(LoadedForm& form, const CommandButton& button);
-    void addTextBox(LoadedForm& form, const TextBox& textBox);
-    void addImage(LoadedForm& form, const Image& image);
-};
+    LoadedForm& create(const Form& form)
+    {
+        const auto& d = form.description;
+        for (const auto& [name, handler] : form.handlers)
+            if (!isEvent(d, name))
+                throw ToolkitError(d.name + ": no control and event for handler " + name);
 
-LoadedForm& Program::Impl::create(const Form& form)
-{
-    const auto& d = form.description;
-    for (const auto& [name, handler] : form.handlers)
-        if (!isEvent(d, name))
-            throw ToolkitError(d.name + ": no control and event for handler " + name);
-
-    auto loadedForm = std::make_unique<LoadedForm>();
-    auto& f = *loadedForm;
-    f.form = &form;
-    for (const auto& [name, handler] : form.handlers)
-        f.handlers.emplace(name, handler);
-
-    f.widget = std::make_unique<FormWidget>();
-    auto& w = *f.widget;
-    w.setObjectName(QString::fromStdString(d.name));
-    Qt::WindowFlags flags = d.borderStyle == BorderStyle::FixedToolWindow ? Qt::Tool : Qt::Dialog;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (d.minButton)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (d.maxButton)
-        flags |= Qt::WindowMaximizeButtonHint;
-    w.setWindowFlags(flags);
-    w.setWindowTitle(QString::fromStdString(d.caption));
-    QIcon icon;
-    for (const auto& path : d.icon)
-        icon.addFile(QString::fromStdString(path));
-    w.setWindowIcon(icon);
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, qColor(d.backColor));
-    w.setPalette(palette);
-    w.setAutoFillBackground(true);
-    const QRect client = pixels(d.client);
-    w.setFixedSize(client.size());
-
-    for (const auto& control : d.controls)
-        std::visit(
-            [&](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<T, forms::Label>)
-                    addLabel(f, c);
-                else if constexpr (std::is_same_v<T, forms::Timer>)
-                    addTimer(f, c);
-                else if constexpr (std::is_same_v<T, CommandButton>)
-                    addButton(f, c);
-                else if constexpr (std::is_same_v<T, TextBox>)
-                    addTextBox(f, c);
-                else
-                    addImage(f, c);
-            },
-            control);
-
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const auto& control : d.controls)
-        std::visit(
-            [&](const auto& c) {
-                if constexpr (requires { c.tabIndex; })
-                    if (c.tabIndex && f.focusable.count(c.name))
-                        tabOrder.emplace_back(*c.tabIndex, f.focusable.at(c.name));
-            },
-            control);
-    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
-    w.setGeometry(client.translated(screenGeometry().topLeft()));
-    if (!d.showInTaskbar)
-        x11::skipTaskbar(w);
-    f.frame = x11::frameExtents(w);
-
-    w.clicked = [this, &f] { fire(f, "Form_Click"); };
-    w.closing = [this, &f, &form] {
-        fire(f, "Form_Unload");
-        if (!ended)
-            unload(form);
-    };
-    return *loaded.emplace(&form, std::move(loadedForm)).first->second;
-}
-
-void Program::Impl::addLabel(LoadedForm& f, const forms::Label& d)
-{
-    auto* label = new Clickable<QLabel>(f.widget.get());
-    label->setObjectName(QString::fromStdString(d.name));
-    label->setText(QString::fromStdString(d.caption));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(pixels(d.rect));
-    label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center         ? Qt::AlignHCenter
-                                        : d.alignment == Alignment::RightJustify ? Qt::AlignRight
-                                                                                 : Qt::AlignLeft));
-    label->setWordWrap(!d.autoSize);
-    label->setAutoFillBackground(d.backStyle == BackStyle::Opaque);
-    setForeColor(*label, QPalette::WindowText, d.foreColor);
-    if (d.font)
-        label->setFont(qFont(*d.font));
-    if (d.autoSize)
-        label->resize(label->sizeHint());
-    label->clicked = [this, &f, event = d.name + "_Click"] { fire(f, event); };
-    f.labels.emplace(d.name, LoadedLabel{label, d.autoSize});
-}
-
-void Program::Impl::addTimer(LoadedForm& f, const forms::Timer& d)
-{
-    auto* timer = new QTimer(f.widget.get());
-    timer->setObjectName(QString::fromStdString(d.name));
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(d.interval);
-    QObject::connect(timer, &QTimer::timeout, [this, &f, event = d.name + "_Timer"] {
-#ifdef VORNA_TRACE_TIMERS
-        // For the benchmark: when each timer fired, in ms after the timers started.
-        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - f.timersStarted;
-        std::fprintf(stderr, "timer %s %.3f\n", event.c_str(), since.count());
-#endif
-        fire(f, event);
-    });
-    f.timers.push_back(timer);
-}
-
-void Program::Impl::addButton(LoadedForm& f, const CommandButton& d)
-{
-    auto* button = new QPushButton(QString::fromStdString(d.caption), f.widget.get());
-    button->setObjectName(QString::fromStdString(d.name));
-    button->setGeometry(pixels(d.rect));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button, &QPushButton::clicked, [this, &f, event = d.name + "_Click"] { fire(f, event); });
-    f.focusable.emplace(d.name, button);
-}
-
-void Program::Impl::addTextBox(LoadedForm& f, const TextBox& d)
-{
-    auto* textBox = new TextBoxWidget;
-    textBox->setParent(f.widget.get());
-    textBox->setObjectName(QString::fromStdString(d.name));
-    // The text keeps its CR LF line ends; the document wants one break per line.
-    textBox->setPlainText(QString::fromStdString(d.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    textBox->setGeometry(pixels(d.rect));
-    textBox->setLineWrapMode(d.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    const bool vertical = d.scrollBars == ScrollBars::Vertical || d.scrollBars == ScrollBars::Both;
-    const bool horizontal = d.scrollBars == ScrollBars::Horizontal || d.scrollBars == ScrollBars::Both;
-    textBox->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    textBox->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    if (d.borderStyle == TextBorderStyle::None)
-        textBox->setFrameShape(QFrame::NoFrame);
-    if (d.locked) {
-        textBox->setReadOnly(true);
-        textBox->setTextInteractionFlags(Qt::NoTextInteraction);
+        auto f = buildForm(form, FormEvents{
+                                     .fire = [this, &form](const std::string& name) { fire(form, name); },
+                                     .closed =
+                                         [this, &form] {
+                                             if (!ended)
+                                                 unload(form);
+                                         },
+                                 });
+        auto& w = *f->widget;
+        w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
+        f->frame = x11::frameExtents(w);
+        x11::followFrameExtents(w, [this, &form, widget = &w](QMarginsF frame) {
+            const auto it = loaded.find(&form);
+            if (it != loaded.end() && it->second->widget.get() == widget)
+                frameChanged(*it->second, frame);
+        });
+        return *loaded.emplace(&form, std::move(f)).first->second;
     }
-    textBox->setFocusPolicy(Qt::StrongFocus);
-    setForeColor(*textBox, QPalette::Text, d.foreColor);
-    if (d.font)
-        textBox->setFont(qFont(*d.font));
-    textBox->gotFocus = [this, &f, event = d.name + "_GotFocus"] { fire(f, event); };
-    f.focusable.emplace(d.name, textBox);
-}
-
-void Program::Impl::addImage(LoadedForm& f, const Image& d)
-{
-    auto* image = new ImageWidget(QString::fromStdString(d.picture), f.widget.get());
-    image->setObjectName(QString::fromStdString(d.name));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setGeometry(pixels(d.rect));
-}
+};
 
 Program::Program() : impl_(std::make_unique<Impl>(Impl{*this, {}, false})) {}
 
@@ -431,19 +188,25 @@ void Program::load(const Form& form)
 #endif
     for (auto* timer : f.timers)
         timer->start();
-    impl_->fire(f, "Form_Load");
+    impl_->fire(form, "Form_Load");
 }
 
+// Whatever state the window manager left the window in (minimised, or
+// withdrawn under a fast hide and show while the toolkit still counts it as
+// shown), it comes to the front, activated.
 void Program::show(const Form& form)
 {
     load(form);
     if (impl_->ended)
         return;
     auto& w = *impl_->find(form).widget;
-    // Hidden and shown again faster than the window manager follows, a window
-    // can end up withdrawn by it while the toolkit still counts it as shown.
-    if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
+    x11::restoreIfMinimised(w);
+    if (w.isMinimized())
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    else if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
         w.hide();
+    if (!w.isVisible() && !form.description.showInTaskbar)
+        x11::skipTaskbar(w);
     w.show();
     w.raise();
     w.activateWindow();
@@ -502,19 +265,16 @@ float Window::height() const
     return float((form_.widget->height() + form_.frame.top() + form_.frame.bottom()) * twipsPerPixel);
 }
 
-// Left and Top place the outer frame; the client area is placed inside it.
 void Window::setLeft(float left)
 {
-    QRect client = form_.widget->geometry();
-    client.moveLeft(screenGeometry().x() + qRound(left / twipsPerPixel) + form_.frame.left());
-    form_.widget->setGeometry(client);
+    form_.left = left;
+    place(form_);
 }
 
 void Window::setTop(float top)
 {
-    QRect client = form_.widget->geometry();
-    client.moveTop(screenGeometry().y() + qRound(top / twipsPerPixel) + form_.frame.top());
-    form_.widget->setGeometry(client);
+    form_.top = top;
+    place(form_);
 }
 
 WindowLabel Window::label(std::string_view name)

@@ -1,122 +1,192 @@
 #include "forms/x11_window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QThread>
-#include <array>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
-#include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
+
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 namespace forms::x11 {
 
 namespace {
 
-// The window manager answers a frame-extents request within a round trip or
-// two; this bounds the wait for one that never does.
-constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
+// A manager that advertises frame-extents requests answers within a round
+// trip or two; this bounds the wait for one that does not. Where no answer
+// comes, the frame is followed once the window is mapped.
+constexpr auto frameExtentsWait = std::chrono::milliseconds(200);
 
-xcb_connection_t* connection()
+struct Ewmh {
+    xcb_ewmh_connection_t connection{};
+    int screen = 0;
+    Ewmh() = default;
+    Ewmh(const Ewmh&) = delete;
+    Ewmh& operator=(const Ewmh&) = delete;
+    ~Ewmh() { xcb_ewmh_connection_wipe(&connection); }
+};
+
+// The toolkit's own connection, with the EWMH atoms interned once.
+xcb_ewmh_connection_t* ewmh(int* screen = nullptr)
 {
-    if (!qGuiApp)
+    static std::unique_ptr<Ewmh> ewmh;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform answers too, with no connection.
+    if (!x11 || !x11->connection())
         return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    if (!ewmh || ewmh->connection.connection != x11->connection()) {
+        auto fresh = std::make_unique<Ewmh>();
+        if (!xcb_ewmh_init_atoms_replies(&fresh->connection, xcb_ewmh_init_atoms(x11->connection(), &fresh->connection), nullptr))
+            return nullptr;
+        fresh->screen = DefaultScreen(x11->display());
+        ewmh = std::move(fresh);
+    }
+    if (screen)
+        *screen = ewmh->screen;
+    return &ewmh->connection;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+bool managerSupports(xcb_ewmh_connection_t* e, int screen, xcb_atom_t feature)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-template <typename T>
-std::vector<T> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    const auto cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto* values = static_cast<const T*>(xcb_get_property_value(reply.get()));
-    return std::vector<T>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-xcb_window_t rootOf(xcb_connection_t* c)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
-
-bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t feature)
-{
-    const auto root = rootOf(c);
-    const auto check = property<xcb_window_t>(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.empty())
+    xcb_window_t manager = XCB_NONE;
+    if (!xcb_ewmh_get_supporting_wm_check_reply(e, xcb_ewmh_get_supporting_wm_check(e, e->screens[screen]->root), &manager,
+                                                nullptr))
         return false;
-    const auto supported = property<xcb_atom_t>(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+    xcb_ewmh_get_atoms_reply_t supported;
+    if (!xcb_ewmh_get_supported_reply(e, xcb_ewmh_get_supported(e, screen), &supported, nullptr))
+        return false;
+    const bool found = std::find(supported.atoms, supported.atoms + supported.atoms_len, feature) != supported.atoms + supported.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&supported);
+    return found;
 }
 
-void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::array<uint32_t, 5> data)
+// The manager counts in device pixels, the window in logical ones.
+std::optional<QMarginsF> extentsOf(xcb_ewmh_connection_t* e, QWidget& window)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    xcb_ewmh_get_extents_reply_t extents;
+    if (!xcb_ewmh_get_frame_extents_reply(e, xcb_ewmh_get_frame_extents(e, static_cast<xcb_window_t>(window.winId())), &extents,
+                                          nullptr))
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    return QMarginsF(extents.left / ratio, extents.top / ratio, extents.right / ratio, extents.bottom / ratio);
 }
+
+// Property changes reach the toolkit's event queue; this picks out the
+// frame extents of the windows being followed.
+class FrameExtentsFilter final : public QAbstractNativeEventFilter {
+public:
+    std::map<xcb_window_t, std::pair<QWidget*, std::function<void(QMarginsF)>>> followed;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        auto* e = ewmh();
+        const auto it = followed.find(change->window);
+        if (!e || change->atom != e->_NET_FRAME_EXTENTS || it == followed.end())
+            return false;
+        if (const auto extents = extentsOf(e, *it->second.first))
+            it->second.second(*extents);
+        return false;
+    }
+};
 
 } // namespace
 
-QMargins frameExtents(QWidget& window)
+QMarginsF frameExtents(QWidget& window)
 {
-    auto* c = connection();
-    if (!c)
+    int screen = 0;
+    auto* e = ewmh(&screen);
+    if (!e || !managerSupports(e, screen, e->_NET_REQUEST_FRAME_EXTENTS))
         return {};
-    const auto request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!windowManagerSupports(c, request))
-        return {};
-
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
-    sendToRoot(c, id, request, {});
+    xcb_ewmh_request_frame_extents(e, screen, static_cast<xcb_window_t>(window.winId()));
+    xcb_flush(e->connection);
     const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
     do {
-        const auto extents = property<uint32_t>(c, id, extentsAtom, XCB_ATOM_CARDINAL);
-        if (extents.size() == 4) {
-            // The window manager counts in device pixels.
-            const qreal ratio = window.devicePixelRatioF();
-            return QMargins(qRound(extents[0] / ratio), qRound(extents[2] / ratio), qRound(extents[1] / ratio),
-                            qRound(extents[3] / ratio));
-        }
+        if (const auto extents = extentsOf(e, window))
+            return *extents;
         QThread::msleep(2);
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
 }
 
-void skipTaskbar(QWidget& window)
+void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)
 {
-    auto* c = connection();
-    if (!c)
+    static FrameExtentsFilter* filter = nullptr;
+    if (!ewmh())
+        return;
+    if (!filter) {
+        filter = new FrameExtentsFilter;
+        qGuiApp->installNativeEventFilter(filter);
+        QObject::connect(qGuiApp, &QObject::destroyed, [] {
+            delete filter;
+            filter = nullptr;
+        });
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    filter->followed[id] = {&window, std::move(changed)};
+    QObject::connect(&window, &QObject::destroyed, [id] {
+        if (filter)
+            filter->followed.erase(id);
+    });
+}
+
+void setToolWindowType(QWidget& window)
+{
+    auto* e = ewmh();
+    if (!e)
+        return;
+    xcb_atom_t utility = e->_NET_WM_WINDOW_TYPE_UTILITY;
+    xcb_ewmh_set_wm_window_type(e, static_cast<xcb_window_t>(window.winId()), 1, &utility);
+}
+
+void restoreIfMinimised(QWidget& window)
+{
+    int screen = 0;
+    auto* e = ewmh(&screen);
+    if (!e || !window.internalWinId())
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto state = atom(c, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states = property<xcb_atom_t>(c, id, state, XCB_ATOM_ATOM);
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const auto a = atom(c, name);
-        if (std::find(states.begin(), states.end(), a) == states.end())
-            states.push_back(a);
+    xcb_ewmh_get_atoms_reply_t states;
+    if (!xcb_ewmh_get_wm_state_reply(e, xcb_ewmh_get_wm_state(e, id), &states, nullptr))
+        return;
+    const bool hidden = std::find(states.atoms, states.atoms + states.atoms_len, e->_NET_WM_STATE_HIDDEN) != states.atoms + states.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&states);
+    if (!hidden)
+        return;
+    // Source 2: a direct action of the user, which no focus-stealing
+    // prevention holds back.
+    xcb_ewmh_request_change_active_window(e, screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
+    xcb_flush(e->connection);
+}
+
+void skipTaskbar(QWidget& window)
+{
+    auto* e = ewmh();
+    if (!e)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    std::vector<xcb_atom_t> states;
+    xcb_ewmh_get_atoms_reply_t current;
+    if (xcb_ewmh_get_wm_state_reply(e, xcb_ewmh_get_wm_state(e, id), &current, nullptr)) {
+        states.assign(current.atoms, current.atoms + current.atoms_len);
+        xcb_ewmh_get_atoms_reply_wipe(&current);
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()),
-                        states.data());
-    xcb_flush(c);
+    for (const auto state : {e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER})
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
+    xcb_ewmh_set_wm_state(e, id, static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(e->connection);
 }
 
 } // namespace forms::x11

@@ -11,6 +11,7 @@ cleanup() {
   local p
   for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
   for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -27,6 +28,19 @@ XML
 export FONTCONFIG_FILE="$WORK/fonts.conf"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A session bus of the test's own, as every desktop has one; it goes with the
+# test. Without it nothing would reach the machine's bus, nor autolaunch one
+# that outlives the test.
+start_session_bus() {
+  : >"$WORK/bus"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >/dev/null 2>&1 &
+  BUS_PID=$!
+  wait_for 20 test -s "$WORK/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+}
+# The address of a bus that is not there.
+NO_BUS="unix:path=$WORK/no-bus"
 ok() { echo "ok: $*"; }
 
 # wait_for SECONDS COMMAND...: polls until the command succeeds.
@@ -38,8 +52,10 @@ wait_for() {
   done
 }
 
-# start_desktop WIDTHxHEIGHT [nowm]: a new X server, openbox on it unless nowm.
-# openbox is set not to centre windows itself, so centring is the program's.
+# start_desktop WIDTHxHEIGHT [MANAGER]: a new X server with a window manager
+# on it, each with its own defaults: openbox (the default; set not to centre
+# windows itself, so centring is the program's), mutter, kwin (with Breeze),
+# xfwm4, or none. A manager that cannot start fails the test.
 start_desktop() {
   stop_desktop
   : >"$WORK/display"
@@ -47,11 +63,24 @@ start_desktop() {
   SERVERS+=($!)
   wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$WORK/display")"
-  if [ "${2:-}" != nowm ]; then
-    openbox --config-file "$HERE/openbox-rc.xml" >"$WORK/openbox.log" 2>&1 &
-    SERVERS+=($!)
-    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
-  fi
+  start_manager "${2:-openbox}"
+}
+
+# start_manager NAME: a window manager on the current display.
+start_manager() {
+  local command
+  case $1 in
+    openbox) command=(openbox --config-file "$HERE/openbox-rc.xml") ;;
+    mutter) command=(mutter --x11 --sm-disable) ;;
+    kwin) command=(env QT_QPA_PLATFORM=xcb kwin_x11) ;;
+    xfwm4) command=(xfwm4 --sm-client-disable) ;;
+    none | nowm) return 0 ;;
+    *) fail "no such window manager: $1" ;;
+  esac
+  "${command[@]}" >"$WORK/$1.log" 2>&1 &
+  SERVERS+=($!)
+  wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && wmctrl -m' ||
+    fail "$1 did not start: $(tail -3 "$WORK/$1.log")"
 }
 
 stop_desktop() {
@@ -60,6 +89,8 @@ stop_desktop() {
   for p in "${SERVERS[@]}"; do wait "$p" 2>/dev/null || true; done
   SERVERS=()
 }
+
+[ -n "${VORNA_A11Y_BUS:-}" ] || start_session_bus
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 

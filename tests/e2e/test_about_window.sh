@@ -23,10 +23,10 @@ click_at "$MAIN" $NUMBER
 about_shows "click on the number"
 read -r _ _ w h < <(client_geometry "$ABOUT")
 [ "$w $h" = "446 272" ] || fail "the About client area is ${w}x$h"
-xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' || fail "not a dialog"
+xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner window"
 xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "has a taskbar entry"
 xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q 'maximum size: 446 by 272' || fail "not fixed in size"
-ok "a click on the number shows the About window in front, a fixed 446x272 dialog"
+ok "a click on the number shows the About window in front, a fixed 446x272 window with no owner"
 if [ -n "${VORNA_SCREENSHOT:-}" ]; then
   import -window root "$WORK/desktop.png"
   convert "$WORK/desktop.png" -crop 860x520+40+95 +repage "$VORNA_SCREENSHOT"

@@ -2,7 +2,7 @@
 # there, centred, and ends as it should.
 source "$(dirname "$0")/desktop.sh"
 
-start_desktop 1024x768 nowm
+start_desktop 1024x768 none
 launch
 read -r x y w h < <(outer_geometry "$MAIN")
 [ "$x $y $w $h" = "289 312 446 144" ] || fail "without a window manager the window is at $x,$y ${w}x$h"
@@ -16,9 +16,7 @@ openbox=${SERVERS[-1]}
 kill "$openbox"; wait "$openbox" 2>/dev/null || true
 sleep 0.5
 kill -0 "$VORNA_PID" || fail "ended when the window manager stopped"
-openbox --config-file "$HERE/openbox-rc.xml" >"$WORK/openbox2.log" 2>&1 &
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not come back"
-SERVERS+=($!)
+start_manager openbox
 wait_for 10 sh -c "wmctrl -l | grep -q 'Vorna Reminder'" || fail "the new window manager did not take the window"
 is_mapped "$MAIN" || fail "the window is gone after the window manager came back"
 xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the new window manager shows it in the taskbar"

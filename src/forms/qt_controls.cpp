@@ -1,0 +1,317 @@
+// Windows and controls built from their descriptions.
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "forms/qt_form.h"
+#include "forms/x11_window.h"
+
+namespace forms {
+
+namespace {
+
+QColor qColor(Color c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// Points become pixels at 96 per inch, like the twips, so text and layout
+// keep their proportions under any scale factor.
+QFont qFont(const Font& f)
+{
+    QFont font(QString::fromStdString(f.face));
+    font.setPixelSize(qRound(f.size / 10000.0 * 96.0 / 72.0));
+    font.setWeight(QFont::Weight(f.weight));
+    return font;
+}
+
+void setColor(QWidget& w, QPalette::ColorRole role, Color color)
+{
+    QPalette palette = w.palette();
+    palette.setColor(role, qColor(color));
+    w.setPalette(palette);
+}
+
+// A click is a left press and release over the same widget.
+template <typename Base>
+class Clickable : public Base {
+public:
+    using Base::Base;
+    std::function<void()> clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        pressed_ = e->button() == Qt::LeftButton;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool click = pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
+        pressed_ = false;
+        e->accept();
+        if (click && clicked)
+            clicked();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+class FormWidget final : public Clickable<QWidget> {
+public:
+    std::function<void()> closing;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->accept();
+        if (closing)
+            closing();
+    }
+};
+
+// Space presses the focused button, and so do Return and Enter, as in every
+// desktop dialog; that makes it neither the default nor the cancel button.
+class ButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!e->isAutoRepeat())
+                animateClick();
+            e->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+class TextBoxWidget final : public QPlainTextEdit {
+public:
+    std::function<void()> gotFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QPlainTextEdit::focusInEvent(e);
+        if (gotFocus)
+            gotFocus();
+    }
+};
+
+// Decodes its picture when first shown: a window loaded hidden at start-up
+// costs nothing for a picture nobody has seen yet.
+class ImageWidget final : public QLabel {
+public:
+    ImageWidget(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        if (!picture_.isEmpty()) {
+            setPixmap(QPixmap(picture_));
+            picture_.clear();
+        }
+        QLabel::showEvent(e);
+    }
+
+private:
+    QString picture_;
+};
+
+class Builder {
+public:
+    Builder(const Form& form, FormEvents events) : d_(form.description), events_(std::move(events))
+    {
+        f_ = std::make_unique<LoadedForm>();
+        f_->form = &form;
+    }
+
+    std::unique_ptr<LoadedForm> build()
+    {
+        addWindow();
+        for (const auto& control : d_.controls)
+            std::visit([this](const auto& c) { add(c); }, control);
+        setTabOrder();
+        return std::move(f_);
+    }
+
+private:
+    const FormDescription& d_;
+    FormEvents events_;
+    std::unique_ptr<LoadedForm> f_;
+
+    std::function<void()> firing(std::string handlerName) const
+    {
+        return [fire = events_.fire, handlerName = std::move(handlerName)] { fire(handlerName); };
+    }
+
+    void addWindow()
+    {
+        auto window = std::make_unique<FormWidget>();
+        auto& w = *window;
+        w.setObjectName(QString::fromStdString(d_.name));
+        // Neither window has an owner. A fixed dialog frame is a plain window of
+        // fixed size with a close box: as a dialog without an owner, one
+        // manager puts it in the taskbar whatever it asks. On X11 a tool window
+        // is a plain window that says it is one (see setToolWindowType).
+        const bool tool = d_.borderStyle == BorderStyle::FixedToolWindow;
+#ifdef VORNA_X11
+        Qt::WindowFlags flags = Qt::Window;
+#else
+        Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
+#endif
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (d_.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (d_.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        w.setWindowFlags(flags);
+        w.setWindowTitle(QString::fromStdString(d_.caption));
+        QIcon icon;
+        for (const auto& path : d_.icon)
+            icon.addFile(QString::fromStdString(path));
+        w.setWindowIcon(icon);
+        setColor(w, QPalette::Window, d_.backColor);
+        w.setAutoFillBackground(true);
+        w.setFixedSize(pixels(d_.client).size());
+        if (tool)
+            x11::setToolWindowType(w);
+        w.clicked = firing("Form_Click");
+        w.closing = [events = events_] {
+            events.fire("Form_Unload");
+            events.closed();
+        };
+        f_->widget = std::move(window);
+    }
+
+    void add(const forms::Label& d)
+    {
+        auto* label = new Clickable<QLabel>(f_->widget.get());
+        label->setObjectName(QString::fromStdString(d.name));
+        label->setText(QString::fromStdString(d.caption));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(pixels(d.rect));
+        label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center         ? Qt::AlignHCenter
+                                            : d.alignment == Alignment::RightJustify ? Qt::AlignRight
+                                                                                     : Qt::AlignLeft));
+        label->setWordWrap(!d.autoSize);
+        label->setAutoFillBackground(d.backStyle == BackStyle::Opaque);
+        if (d.foreColor)
+            setColor(*label, QPalette::WindowText, *d.foreColor);
+        if (d.font)
+            label->setFont(qFont(*d.font));
+        if (d.autoSize)
+            label->resize(label->sizeHint());
+        label->clicked = firing(d.name + "_Click");
+        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
+    }
+
+    void add(const forms::Timer& d)
+    {
+        auto* timer = new QTimer(f_->widget.get());
+        timer->setObjectName(QString::fromStdString(d.name));
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(d.interval);
+#ifdef VORNA_TRACE_TIMERS
+        // For the benchmark: when each timer fired, in ms after the timers started.
+        QObject::connect(timer, &QTimer::timeout, [f = f_.get(), event = d.name + "_Timer", fire = firing(d.name + "_Timer")] {
+            const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - f->timersStarted;
+            std::fprintf(stderr, "timer %s %.3f\n", event.c_str(), since.count());
+            fire();
+        });
+#else
+        QObject::connect(timer, &QTimer::timeout, firing(d.name + "_Timer"));
+#endif
+        f_->timers.push_back(timer);
+    }
+
+    void add(const CommandButton& d)
+    {
+        auto* button = new ButtonWidget(QString::fromStdString(d.caption), f_->widget.get());
+        button->setObjectName(QString::fromStdString(d.name));
+        button->setGeometry(pixels(d.rect));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(button, &QPushButton::clicked, firing(d.name + "_Click"));
+        f_->focusable.emplace(d.name, button);
+    }
+
+    void add(const TextBox& d)
+    {
+        auto* textBox = new TextBoxWidget;
+        textBox->setParent(f_->widget.get());
+        textBox->setObjectName(QString::fromStdString(d.name));
+        // The text keeps its CR LF line ends; the document wants one break per line.
+        textBox->setPlainText(QString::fromStdString(d.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        textBox->setGeometry(pixels(d.rect));
+        textBox->setLineWrapMode(d.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        const bool vertical = d.scrollBars == ScrollBars::Vertical || d.scrollBars == ScrollBars::Both;
+        const bool horizontal = d.scrollBars == ScrollBars::Horizontal || d.scrollBars == ScrollBars::Both;
+        textBox->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        textBox->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (d.borderStyle == TextBorderStyle::None)
+            textBox->setFrameShape(QFrame::NoFrame);
+        if (d.locked) {
+            textBox->setReadOnly(true);
+            textBox->setTextInteractionFlags(Qt::NoTextInteraction);
+        }
+        textBox->setFocusPolicy(Qt::StrongFocus);
+        // A fixed text colour is drawn on the window's own fixed colour, never
+        // on whatever the desktop's colour scheme gives a text box.
+        if (d.foreColor) {
+            setColor(*textBox, QPalette::Text, *d.foreColor);
+            setColor(*textBox, QPalette::Base, d_.backColor);
+        }
+        if (d.font)
+            textBox->setFont(qFont(*d.font));
+        textBox->gotFocus = firing(d.name + "_GotFocus");
+        f_->focusable.emplace(d.name, textBox);
+    }
+
+    void add(const Image& d)
+    {
+        auto* image = new ImageWidget(QString::fromStdString(d.picture), f_->widget.get());
+        image->setObjectName(QString::fromStdString(d.name));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setGeometry(pixels(d.rect));
+    }
+
+    void setTabOrder()
+    {
+        std::vector<std::pair<int, QWidget*>> tabOrder;
+        for (const auto& control : d_.controls)
+            std::visit(
+                [&](const auto& c) {
+                    if constexpr (requires { c.tabIndex; })
+                        if (c.tabIndex && f_->focusable.count(c.name))
+                            tabOrder.emplace_back(*c.tabIndex, f_->focusable.at(c.name));
+                },
+                control);
+        std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < tabOrder.size(); ++i)
+            QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events)
+{
+    return Builder(form, std::move(events)).build();
+}
+
+} // namespace forms
