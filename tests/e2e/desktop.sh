@@ -116,13 +116,14 @@ start() {
 # launch: start, then sets MAIN to the reminder's window id once it is on screen.
 launch() {
   start "$@"
-  MAIN=$(wait_window '^Vorna Reminder$') || fail "the reminder window did not appear"
+  MAIN=$(wait_window '^Vorna Reminder$') || fail "the reminder window did not appear: $(tail -5 "$WORK/stderr")"
 }
 
-# wait_window TITLE-REGEX: the id of vorna's visible window with that title.
+# wait_window TITLE-REGEX: the id of vorna's visible window with that title,
+# waiting up to WINDOW_WAIT seconds.
 wait_window() {
   local id
-  id=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) || return 1
+  id=$(timeout "${WINDOW_WAIT:-20}" xdotool search --sync --all --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) || return 1
   [ -n "$id" ] && echo "$id"
 }
 

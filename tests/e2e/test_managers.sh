@@ -87,16 +87,21 @@ for M in "${MANAGERS[@]}"; do
   done
 
   # A manager may refuse to minimise a window that asks for no minimise
-  # button; where it does minimise it, one click brings it back.
+  # button, or minimise all of the program's windows together; where the
+  # reminder stays, one click on it brings the About window back.
   click_at "$MAIN" $NUMBER
   about_in_front "a click before minimising"
   xdotool windowminimize "$ABOUT"
-  if wait_for 3 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable"; then
+  if ! wait_for 3 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable"; then
+    minimised="not minimised by $M"
+  elif ! is_mapped "$MAIN"; then
+    wmctrl -i -a "$ABOUT"
+    about_in_front "brought back from the window list"
+    minimised="minimised by $M together with the reminder, both back from its window list"
+  else
     click_at "$MAIN" $NUMBER
     about_in_front "one click after minimising"
     minimised="minimised, one click brings it back"
-  else
-    minimised="not minimised by $M"
   fi
   press space "space after minimising"
 
