@@ -16,10 +16,11 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/vorna
 
-# The unit and widget tests once more in an AddressSanitizer and
-# UndefinedBehaviorSanitizer build, then every test.
+# The unit and widget tests once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer and without the X11 parts, as where Qt has no
+# X11 (Windows, macOS, a Wayland-only Qt); then every test.
 test: build
-	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -Wno-dev >/dev/null
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
 	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j2

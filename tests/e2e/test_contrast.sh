@@ -1,0 +1,30 @@
+# Every text of both windows stays readable under the desktop's colour
+# scheme, light or dark: the contrast WCAG AA asks for against what is behind
+# it, 4.5:1, or 3:1 for text of 18 pt and up. The credit lines of the About
+# window are left out: both their colours, red on white, are the window's own.
+source "$(dirname "$0")/desktop.sh"
+
+# NAME=WxH+X+Y:MINIMUM, in each window's client area.
+REMINDER=(number=240x56+200+16:3 heading=446x55+0+80:3)
+ABOUT=(note=225x165+194+58:4.5 button=49x15+380+243:4.5)
+
+start_desktop 1280x1024
+for scheme in toolkit Adwaita Adwaita:dark; do
+  theme=()
+  [ $scheme = toolkit ] || theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$scheme)
+  launch "${theme[@]}"
+  # The heading blinks: a picture of it shown.
+  for try in $(seq 20); do
+    snap "$MAIN" "$WORK/main.png"
+    [ "$(ink "$WORK/main.png" 446x40+0+90)" != 0 ] && break
+    sleep 0.2
+  done
+  python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
+  click_at "$MAIN" 217 40
+  id=$(wait_window '^About the author') || fail "$scheme: the About window did not show"
+  sleep 0.3
+  snap "$id" "$WORK/about.png"
+  python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
+  ok "$scheme: $(tr '\n' ';' <"$WORK/contrast")"
+  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+done
