@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "forms/qt_form.h"
-#include "forms/x11_window.h"
 
 namespace forms {
 
@@ -163,16 +162,10 @@ private:
         auto window = std::make_unique<FormWidget>();
         auto& w = *window;
         w.setObjectName(QString::fromStdString(d_.name));
-        // Neither window has an owner. A fixed dialog frame is a plain window of
-        // fixed size with a close box: as a dialog without an owner, one
-        // manager puts it in the taskbar whatever it asks. On X11 a tool window
-        // is a plain window that says it is one (see setToolWindowType).
-        const bool tool = d_.borderStyle == BorderStyle::FixedToolWindow;
-#ifdef VORNA_X11
-        Qt::WindowFlags flags = Qt::Window;
-#else
-        Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
-#endif
+        // A fixed dialog frame is a plain window of fixed size with a close box:
+        // as a dialog without an owner window, one manager puts it in the
+        // taskbar whatever it asks.
+        Qt::WindowFlags flags = d_.borderStyle == BorderStyle::FixedToolWindow ? Qt::Tool : Qt::Window;
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         if (d_.minButton)
             flags |= Qt::WindowMinimizeButtonHint;
@@ -187,8 +180,6 @@ private:
         setColor(w, QPalette::Window, d_.backColor);
         w.setAutoFillBackground(true);
         w.setFixedSize(pixels(d_.client).size());
-        if (tool)
-            x11::setToolWindowType(w);
         w.clicked = firing("Form_Click");
         w.closing = [events = events_] {
             events.fire("Form_Unload");

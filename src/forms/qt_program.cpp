@@ -200,7 +200,6 @@ void Program::show(const Form& form)
     if (impl_->ended)
         return;
     auto& w = *impl_->find(form).widget;
-    x11::restoreIfMinimised(w);
     if (w.isMinimized())
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     else if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())

@@ -141,35 +141,6 @@ void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)
     });
 }
 
-void setToolWindowType(QWidget& window)
-{
-    auto* e = ewmh();
-    if (!e)
-        return;
-    xcb_atom_t utility = e->_NET_WM_WINDOW_TYPE_UTILITY;
-    xcb_ewmh_set_wm_window_type(e, static_cast<xcb_window_t>(window.winId()), 1, &utility);
-}
-
-void restoreIfMinimised(QWidget& window)
-{
-    int screen = 0;
-    auto* e = ewmh(&screen);
-    if (!e || !window.internalWinId())
-        return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_ewmh_get_atoms_reply_t states;
-    if (!xcb_ewmh_get_wm_state_reply(e, xcb_ewmh_get_wm_state(e, id), &states, nullptr))
-        return;
-    const bool hidden = std::find(states.atoms, states.atoms + states.atoms_len, e->_NET_WM_STATE_HIDDEN) != states.atoms + states.atoms_len;
-    xcb_ewmh_get_atoms_reply_wipe(&states);
-    if (!hidden)
-        return;
-    // Source 2: a direct action of the user, which no focus-stealing
-    // prevention holds back.
-    xcb_ewmh_request_change_active_window(e, screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
-    xcb_flush(e->connection);
-}
-
 void skipTaskbar(QWidget& window)
 {
     auto* e = ewmh();

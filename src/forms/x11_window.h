@@ -13,7 +13,8 @@ namespace forms::x11 {
 #ifdef VORNA_X11
 
 // The frame the window manager will put around the window, in logical pixels
-// (fractions of one under a scale factor), asked before it is first mapped, or no margins where no manager answers in time.
+// (fractions of one under a scale factor), asked before it is first mapped;
+// no margins where no manager answers in time.
 QMarginsF frameExtents(QWidget& window);
 
 // Calls changed with the frame each time the window manager sets it anew,
@@ -24,21 +25,9 @@ void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)
 // window is withdrawn, so it is said again before every map.
 void skipTaskbar(QWidget& window);
 
-// Makes a plain top-level window a tool window, owned by no other window.
-// The toolkit's own X11 tool windows are transient for the whole program, so
-// managers minimise them with any other window of it, or keep them above.
-void setToolWindowType(QWidget& window);
-
-// A window the manager has minimised is brought back, as the user's own
-// request. Some managers ignore a map request for a minimised window, and the
-// toolkit may count it as hidden then.
-void restoreIfMinimised(QWidget& window);
-
 #else
 
 inline QMarginsF frameExtents(QWidget&) { return {}; }
-inline void setToolWindowType(QWidget&) {}
-inline void restoreIfMinimised(QWidget&) {}
 inline void followFrameExtents(QWidget&, std::function<void(QMarginsF)>) {}
 inline void skipTaskbar(QWidget&) {}
 
