@@ -132,9 +132,9 @@ private:
 
 class Builder {
 public:
-    Builder(const Form& form, FormEvents events) : d_(form.description), events_(std::move(events))
+    Builder(const Form& form, FormEvents events)
+        : d_(form.description), events_(std::move(events)), f_(std::make_unique<LoadedForm>())
     {
-        f_ = std::make_unique<LoadedForm>();
         f_->form = &form;
     }
 

@@ -35,7 +35,7 @@ struct LoadedForm {
     bool frameFinal = false; // as the manager drew it once the window was shown
     std::optional<float> left, top; // as the program wrote them, in twips
 #ifdef VORNA_TRACE_TIMERS
-    std::chrono::steady_clock::time_point timersStarted;
+    mutable std::chrono::steady_clock::time_point timersStarted; // set as the timers start
 #endif
 };
 

@@ -172,6 +172,15 @@ struct Program::Impl {
         });
         return *loaded.emplace(&form, std::move(f)).first->second;
     }
+
+    static void startTimers(const LoadedForm& f)
+    {
+#ifdef VORNA_TRACE_TIMERS
+        f.timersStarted = std::chrono::steady_clock::now();
+#endif
+        for (auto* timer : f.timers)
+            timer->start();
+    }
 };
 
 Program::Program() : impl_(std::make_unique<Impl>(Impl{*this, {}, false})) {}
@@ -182,12 +191,7 @@ void Program::load(const Form& form)
 {
     if (isLoaded(form))
         return;
-    auto& f = impl_->create(form);
-#ifdef VORNA_TRACE_TIMERS
-    f.timersStarted = std::chrono::steady_clock::now();
-#endif
-    for (auto* timer : f.timers)
-        timer->start();
+    impl_->startTimers(impl_->create(form));
     impl_->fire(form, "Form_Load");
 }
 

@@ -11,7 +11,10 @@ ABOUT=(note=225x165+194+58:4.5 button=49x15+380+243:4.5)
 start_desktop 1280x1024
 for scheme in toolkit Adwaita Adwaita:dark; do
   theme=()
-  [ $scheme = toolkit ] || theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$scheme)
+  # GTK's own accessibility bridge, which the theme brings along, makes a
+  # screen-reader test running beside this one lose the program it reads;
+  # colours need no screen reader.
+  [ $scheme = toolkit ] || theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$scheme NO_AT_BRIDGE=1)
   launch "${theme[@]}"
   # The heading blinks: a picture of it shown.
   for try in $(seq 20); do
