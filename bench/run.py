@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Start-up time, memory, CPU and timer accuracy of vorna, beside the other
 ways a user could put up a timed reminder window, taken side by side in one
-run on a private X server with no window manager. Prints a Markdown report.
+run on a private X server with no window manager, on the base machine and on
+one with the font-rich desktop's faces installed. Prints a Markdown report,
+each figure that misses its target marked; progress goes to stderr.
 
     bench/run.py BUILD_DIR TRACE_BUILD_DIR [ROUNDS]
 """
 import os
 import platform
+import shutil
 import statistics
 import subprocess
 import sys
@@ -17,6 +20,21 @@ BUILD, TRACE_BUILD = sys.argv[1], sys.argv[2]
 ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 11
 PROBE = os.path.join(BUILD, 'bench', 'window_probe')
 SETTLE_MS = 500  # "once the window is up": memory is read this long after the map
+SLEEPER = os.path.join(BUILD, 'bench', 'sleeper')
+
+# What `scripts/install-deps bench` adds: the faces of a font-rich desktop.
+# The base machine is the same system with these hidden from fontconfig.
+RICH_FONT_PACKAGES = ['fonts-noto-core', 'fonts-noto-extra', 'fonts-noto-cjk', 'fonts-noto-ui-core',
+                      'fonts-freefont-ttf']
+
+# Targets; a figure past its target is marked.
+MAX_VS_BASE = 1.10  # vorna on the font-rich machine against the base machine
+MAX_VS_XMESSAGE = 1.25
+MAX_RSS_MIB = 30.0
+MAX_CPU_S = 0.25
+MAX_BLINK_OVER_FLOOR_MS = 5.0  # worst blink lateness beyond the plain sleeper's
+MAX_DRIFT_MS = 1.0
+MAX_END_MS = 20.0
 
 PROGRAMS = {
     'vorna': [os.path.join(BUILD, 'vorna')],
@@ -39,8 +57,32 @@ def start_display():
     return server
 
 
-def probe_map(command):
-    out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True)
+def progress(message):
+    print(f'bench: {message}', file=sys.stderr, flush=True)
+
+
+def base_machine_fonts(folder):
+    """A fontconfig file for the base machine: the system's own, less the
+    folders the font-rich packages put their faces in."""
+    listing = subprocess.run(['dpkg', '-L'] + RICH_FONT_PACKAGES, capture_output=True, text=True, check=True).stdout
+    folders = sorted({os.path.dirname(f) for f in listing.split() if f.endswith(('.ttf', '.otf', '.ttc'))})
+    globs = ''.join(f'<glob>{f}/*</glob>' for f in folders)
+    path = os.path.join(folder, 'base.conf')
+    with open(path, 'w') as conf:
+        conf.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+                   f'<include>/etc/fonts/fonts.conf</include><selectfont><rejectfont>{globs}</rejectfont></selectfont>'
+                   '</fontconfig>')
+    return path
+
+
+def face_count(fonts_file):
+    env = dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else os.environ
+    return len(subprocess.run(['fc-list'], capture_output=True, text=True, env=env).stdout.splitlines())
+
+
+def probe_map(command, fonts_file=None):
+    env = dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else None
+    out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True, env=env)
     us, rss, pss = map(int, out.stdout.split())
     return us / 1000.0, rss / 1024.0, pss / 1024.0
 
@@ -49,10 +91,13 @@ def the_minute():
     """One real minute, two runs side by side: the normal build for its CPU
     from start to its own timed end, and the traced build for when each timer
     fired: each toggle's deviation from k x 750 ms, the drift over the minute,
-    and the end's deviation from 60 000 ms."""
+    and the end's deviation from 60 000 ms. Beside them in the same minute, a
+    plain program sleeping to the same deadlines: the floor for lateness."""
     cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True)
+    sleeper = subprocess.Popen([SLEEPER, '750', '80'], stdout=subprocess.PIPE, text=True)
     traced = subprocess.run([os.path.join(TRACE_BUILD, 'vorna')], capture_output=True, text=True, timeout=120)
     seconds, status = cpu_run.communicate(timeout=120)[0].split()
+    floor = max(float(line) for line in sleeper.communicate(timeout=120)[0].split())
     assert status == '0', 'vorna ended with status ' + status
     blinks, end = [], None
     for line in traced.stderr.splitlines():
@@ -65,49 +110,75 @@ def the_minute():
     deviations = [t - 750.0 * (k + 1) for k, t in enumerate(blinks)]
     quarter = max(1, len(deviations) // 4)
     drift = statistics.mean(deviations[-quarter:]) - statistics.mean(deviations[:quarter])
-    return float(seconds), len(blinks), max(abs(d) for d in deviations), drift, end - 60000.0
+    return float(seconds), len(blinks), max(abs(d) for d in deviations), floor, drift, end - 60000.0
 
 
 def median(values):
     return statistics.median(values)
 
 
+def marked(text, missed):
+    return f'{text} **missed**' if missed else text
+
+
 def main():
     server = start_display()
+    folder = tempfile.mkdtemp()
     try:
         time.sleep(0.5)
-        results = {name: [] for name in PROGRAMS}
-        for name, command in PROGRAMS.items():  # one warm-up each: page cache, fontconfig cache
-            probe_map(command)
-        for _ in range(ROUNDS):
+        worlds = {'base machine': base_machine_fonts(folder), 'font-rich machine': None}
+        faces = {world: face_count(fonts) for world, fonts in worlds.items()}
+        results = {world: {name: [] for name in PROGRAMS} for world in worlds}
+        for fonts in worlds.values():  # one warm-up each: page cache, fontconfig cache
+            for command in PROGRAMS.values():
+                probe_map(command, fonts)
+        for round_ in range(ROUNDS):
+            progress(f'start-up and memory, round {round_ + 1} of {ROUNDS}')
+            # The worlds alternate, and so does which goes first.
+            order = list(worlds.items()) if round_ % 2 == 0 else list(reversed(worlds.items()))
             for name, command in PROGRAMS.items():
-                results[name].append(probe_map(command))
-        cpu, blinks, worst_blink, drift, end = the_minute()
+                for world, fonts in order:
+                    results[world][name].append(probe_map(command, fonts))
+        progress('one real minute of vorna, its timers beside a plain sleeper')
+        cpu, blinks, worst_blink, floor, drift, end = the_minute()
     finally:
         server.terminate()
-
-    vorna = results['vorna']
-
-    def paired_ratio(other):
-        return median([v[0] / o[0] for v, o in zip(vorna, results[other])])
+        shutil.rmtree(folder)
 
     cpu_model = next((line.split(':', 1)[1].strip() for line in open('/proc/cpuinfo') if line.startswith('model name')), '?')
     print(f'Taken on {cpu_model}, {os.cpu_count()} cores, {platform.system()} {platform.release()}, '
-          f'Xvfb without a window manager; {ROUNDS} rounds, programs alternating, medians.\n')
-    print('| program | time to window (ms) | vorna / it (paired) | RSS (MiB) | PSS (MiB) |')
-    print('|---|---:|---:|---:|---:|')
-    for name, rows in results.items():
-        ratio = '' if name == 'vorna' else f'{paired_ratio(name):.2f}'
-        print(f'| {name} | {median([r[0] for r in rows]):.1f} | {ratio} | '
-              f'{median([r[1] for r in rows]):.1f} | {median([r[2] for r in rows]):.1f} |')
-    print()
+          f'Xvfb without a window manager; {ROUNDS} rounds, programs and machines alternating, medians.\n')
+    for world, programs in results.items():
+        vorna = programs['vorna']
+
+        def paired_ratio(other):
+            return median([v[0] / o[0] for v, o in zip(vorna, programs[other])])
+
+        print(f'{world[0].upper()}{world[1:]}, {faces[world]} font faces:\n')
+        print('| program | time to window (ms) | vorna / it (paired) | RSS (MiB) | PSS (MiB) |')
+        print('|---|---:|---:|---:|---:|')
+        for name, rows in programs.items():
+            ratio = '' if name == 'vorna' else marked(f'{paired_ratio(name):.2f}',
+                                                      name == 'xmessage' and paired_ratio(name) > MAX_VS_XMESSAGE)
+            rss = median([r[1] for r in rows])
+            print(f'| {name} | {median([r[0] for r in rows]):.1f} | {ratio} | '
+                  f'{marked(f"{rss:.1f}", name == "vorna" and rss > MAX_RSS_MIB)} | {median([r[2] for r in rows]):.1f} |')
+        print()
+    base, rich = (results[world]['vorna'] for world in worlds)
+    growth = median([r[0] / b[0] for r, b in zip(rich, base)])
+    print(f'vorna on the font-rich machine against the base machine, time to window (paired): '
+          f'{marked(f"{growth:.2f}", growth > MAX_VS_BASE)}; target {MAX_VS_BASE:.2f}.\n')
     print('| vorna over its whole minute | figure | target |')
     print('|---|---:|---:|')
-    print(f'| CPU, user + system, start to end (s) | {cpu:.3f} | 0.25 |')
-    print(f'| blink toggles | {blinks} | 80 |')
-    print(f'| worst blink toggle off its due time (ms) | {worst_blink:.2f} | 5 |')
-    print(f'| drift, last quarter of the toggles against the first (ms) | {drift:+.2f} | 0 |')
-    print(f'| end off 60 000 ms (ms) | {end:+.2f} | 20 |')
+    print(f'| CPU, user + system, start to end (s) | {marked(f"{cpu:.3f}", cpu > MAX_CPU_S)} | {MAX_CPU_S} |')
+    print(f'| blink toggles | {marked(str(blinks), blinks != 80)} | 80 |')
+    print(f'| worst blink toggle off its due time (ms) | '
+          f'{marked(f"{worst_blink:.2f}", worst_blink > floor + MAX_BLINK_OVER_FLOOR_MS)} | '
+          f'{floor + MAX_BLINK_OVER_FLOOR_MS:.2f} |')
+    print(f'| the floor: worst lateness of a plain sleeper, same deadlines, same minute (ms) | {floor:.2f} | |')
+    print(f'| drift, last quarter of the toggles against the first (ms) | '
+          f'{marked(f"{drift:+.2f}", abs(drift) > MAX_DRIFT_MS)} | {MAX_DRIFT_MS} |')
+    print(f'| end off 60 000 ms (ms) | {marked(f"{end:+.2f}", abs(end) > MAX_END_MS)} | {MAX_END_MS:.0f} |')
 
 
 main()

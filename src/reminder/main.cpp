@@ -3,6 +3,7 @@
 
 #include "forms/display.h"
 #include "forms/program.h"
+#include "forms/qt_fonts.h"
 #include "reminder/frmMain.h"
 
 int main(int, char** argv)
@@ -19,8 +20,10 @@ int main(int, char** argv)
         return 1;
     }
 
+    forms::hideInstalledFaces();
     QApplication app(toolkitArgc, toolkitArgv);
     forms::toolkitStarted();
+    forms::useOwnFaces();
     app.setQuitOnLastWindowClosed(false);
 
     forms::Program program;

@@ -168,9 +168,10 @@ ink() {
     -fill black +opaque white -format '%[fx:1-mean]' info:
 }
 
-# ink_box FILE WxH+X+Y: "width height left top" of what is drawn over the red.
+# ink_box FILE WxH+X+Y [BACKGROUND]: "width height left top" of what is drawn
+# over the background colour, red unless given.
 ink_box() {
-  convert "$1" -crop "$2" +repage -fuzz 10% -fill white -opaque '#ff0000' \
+  convert "$1" -crop "$2" +repage -fuzz 10% -fill white -opaque "${3:-#ff0000}" \
     -bordercolor white -border 1 -trim -format '%w %h %X %Y\n' info:
 }
 

@@ -7,14 +7,16 @@ BUILD=$(dirname "$VORNA")
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null
 for f in bin/vorna share/applications/vorna.desktop share/metainfo/org.example.vorna.metainfo.xml \
          share/icons/hicolor/16x16/apps/vorna.png share/icons/hicolor/32x32/apps/vorna.png \
-         share/icons/hicolor/48x48/apps/vorna.png share/icons/hicolor/scalable/apps/vorna.svg; do
+         share/icons/hicolor/48x48/apps/vorna.png share/icons/hicolor/scalable/apps/vorna.svg \
+         share/doc/vorna/fonts-licence; do
   [ -f "$WORK/prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 32 48; do
   [ "$(identify -format '%wx%h' "$WORK/prefix/share/icons/hicolor/${size}x$size/apps/vorna.png")" = "${size}x$size" ] ||
     fail "the ${size}x$size icon has another size"
 done
-ok "installs the program, its desktop entry, metainfo and icons"
+grep -q 'SIL Open Font License' "$WORK/prefix/share/doc/vorna/fonts-licence" || fail "the faces' licence is not the SIL Open Font Licence"
+ok "installs the program, its desktop entry, metainfo, icons and the licence of the faces it carries"
 
 desktop-file-validate "$WORK/prefix/share/applications/vorna.desktop" || fail "desktop entry"
 grep -qx 'Name=Vorna Reminder' "$WORK/prefix/share/applications/vorna.desktop" || fail "desktop entry name"
