@@ -17,9 +17,10 @@ import tempfile
 import time
 
 BUILD, TRACE_BUILD = sys.argv[1], sys.argv[2]
-ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 11
+ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 12  # even: each order of the machines as often
 PROBE = os.path.join(BUILD, 'bench', 'window_probe')
 SETTLE_MS = 500  # "once the window is up": memory is read this long after the map
+PAUSE_S = 0.2  # between two programs: the last one's teardown is not the next one's start-up
 SLEEPER = os.path.join(BUILD, 'bench', 'sleeper')
 
 # What `scripts/install-deps bench` adds: the faces of a font-rich desktop.
@@ -82,6 +83,7 @@ def face_count(fonts_file):
 
 def probe_map(command, fonts_file=None):
     env = dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else None
+    time.sleep(PAUSE_S)
     out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True, env=env)
     us, rss, pss = map(int, out.stdout.split())
     return us / 1000.0, rss / 1024.0, pss / 1024.0
