@@ -63,6 +63,7 @@ start_desktop() {
   SERVERS+=($!)
   wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$WORK/display")"
+  wait_for 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer: $(tail -3 "$WORK/xvfb.log")"
   start_manager "${2:-openbox}"
 }
 
@@ -77,10 +78,21 @@ start_manager() {
     none | nowm) return 0 ;;
     *) fail "no such window manager: $1" ;;
   esac
-  "${command[@]}" >"$WORK/$1.log" 2>&1 &
-  SERVERS+=($!)
-  wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && wmctrl -m' ||
-    fail "$1 did not start: $(tail -3 "$WORK/$1.log")"
+  # A manager that dies on starting gets a second chance; one that cannot
+  # start at all fails the test.
+  local try pid deadline
+  for try in 1 2; do
+    "${command[@]}" >"$WORK/$1.log" 2>&1 &
+    pid=$!
+    SERVERS+=($pid)
+    deadline=$((SECONDS + 30))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && wmctrl -m >/dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ] || continue 2
+      sleep 0.05
+    done
+    return 0
+  done
+  fail "$1 did not start: $(tail -3 "$WORK/$1.log")"
 }
 
 stop_desktop() {
