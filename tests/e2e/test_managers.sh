@@ -59,6 +59,9 @@ for M in "${MANAGERS[@]}"; do
     wait_for 10 sh -c "xprop -id $MAIN _NET_FRAME_EXTENTS | grep -q =" || [ "$M" = none ] || fail "$M: no frame"
     sleep 0.5 # a frame told late moves the window once; it must not move again
     centred "${size%x*}" "${size#*x}" "$case"
+    before=$(outer_geometry "$MAIN")
+    sleep 1
+    [ "$(outer_geometry "$MAIN")" = "$before" ] || fail "$M, $case: moved from $before to $(outer_geometry "$MAIN")"
     kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
   done
 
