@@ -76,15 +76,19 @@ def base_machine_fonts(folder):
     return path
 
 
+def fonts_env(fonts_file):
+    """The environment of a program on the machine that fonts_file (None: the system's) makes."""
+    return dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else None
+
+
 def face_count(fonts_file):
-    env = dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else os.environ
-    return len(subprocess.run(['fc-list'], capture_output=True, text=True, env=env).stdout.splitlines())
+    return len(subprocess.run(['fc-list'], capture_output=True, text=True, env=fonts_env(fonts_file)).stdout.splitlines())
 
 
 def probe_map(command, fonts_file=None):
-    env = dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else None
     time.sleep(PAUSE_S)
-    out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True, env=env)
+    out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True,
+                         env=fonts_env(fonts_file))
     us, rss, pss = map(int, out.stdout.split())
     return us / 1000.0, rss / 1024.0, pss / 1024.0
 

@@ -31,7 +31,9 @@ struct LoadedForm {
     std::map<std::string, LoadedLabel, std::less<>> labels;
     std::map<std::string, QWidget*, std::less<>> focusable;
     std::vector<QTimer*> timers;
-    QMarginsF frame; // what the window manager adds around the client area
+    // What the window manager adds around the client area: asked the first
+    // time the program reads or writes the outer geometry, then followed.
+    std::optional<QMarginsF> frame;
     bool frameFinal = false; // as the manager drew it once the window was shown
     std::optional<float> left, top; // as the program wrote them, in twips
 #ifdef VORNA_TRACE_TIMERS

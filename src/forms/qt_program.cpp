@@ -67,15 +67,25 @@ bool isEvent(const FormDescription& form, const std::string& handlerName)
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
+// A window whose outer geometry nobody uses (the About window) never waits
+// for the window manager's answer.
+const QMarginsF& frameOf(LoadedForm& f)
+{
+    if (!f.frame)
+        f.frame = x11::frameExtents(*f.widget);
+    return *f.frame;
+}
+
 // Left and Top place the outer frame; the client area goes inside it.
 void place(LoadedForm& f)
 {
     QRect client = f.widget->geometry();
     const QPoint screen = screenGeometry().topLeft();
+    const QMarginsF& frame = frameOf(f);
     if (f.left)
-        client.moveLeft(screen.x() + qRound(*f.left / twipsPerPixel + f.frame.left()));
+        client.moveLeft(screen.x() + qRound(*f.left / twipsPerPixel + frame.left()));
     if (f.top)
-        client.moveTop(screen.y() + qRound(*f.top / twipsPerPixel + f.frame.top()));
+        client.moveTop(screen.y() + qRound(*f.top / twipsPerPixel + frame.top()));
     f.widget->setGeometry(client);
 }
 
@@ -90,7 +100,7 @@ void frameChanged(LoadedForm& f, QMarginsF frame)
 {
     if (f.frameFinal || frame == f.frame)
         return;
-    const QMarginsF before = std::exchange(f.frame, frame);
+    const QMarginsF before = std::exchange(f.frame, frame).value_or(frame);
     f.frameFinal = f.widget->isVisible();
     const auto grown = [](qreal beforeSum, qreal nowSum) { return float((nowSum - beforeSum) * twipsPerPixel / 2.0); };
     if (f.left)
@@ -164,7 +174,6 @@ struct Program::Impl {
                                  });
         auto& w = *f->widget;
         w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
-        f->frame = x11::frameExtents(w);
         x11::followFrameExtents(w, [this, &form, widget = &w](QMarginsF frame) {
             const auto it = loaded.find(&form);
             if (it != loaded.end() && it->second->widget.get() == widget)
@@ -260,12 +269,14 @@ float Program::screenHeight() const
 
 float Window::width() const
 {
-    return float((form_.widget->width() + form_.frame.left() + form_.frame.right()) * twipsPerPixel);
+    const QMarginsF& frame = frameOf(form_);
+    return float((form_.widget->width() + frame.left() + frame.right()) * twipsPerPixel);
 }
 
 float Window::height() const
 {
-    return float((form_.widget->height() + form_.frame.top() + form_.frame.bottom()) * twipsPerPixel);
+    const QMarginsF& frame = frameOf(form_);
+    return float((form_.widget->height() + frame.top() + frame.bottom()) * twipsPerPixel);
 }
 
 void Window::setLeft(float left)

@@ -5,9 +5,10 @@
 #include <QThread>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -36,11 +37,11 @@ struct Ewmh {
 xcb_ewmh_connection_t* ewmh(int* screen = nullptr)
 {
     static std::unique_ptr<Ewmh> ewmh;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform answers too, with no connection.
-    if (!x11 || !x11->connection())
-        return nullptr;
-    if (!ewmh || ewmh->connection.connection != x11->connection()) {
+    if (!ewmh) {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        // The offscreen platform answers too, with no connection.
+        if (!x11 || !x11->connection())
+            return nullptr;
         auto fresh = std::make_unique<Ewmh>();
         if (!xcb_ewmh_init_atoms_replies(&fresh->connection, xcb_ewmh_init_atoms(x11->connection(), &fresh->connection), nullptr))
             return nullptr;

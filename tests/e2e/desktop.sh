@@ -174,6 +174,18 @@ exits_within() {
 # snap ID FILE: the window's client area as the user sees it.
 snap() { import -window "$1" "$2"; }
 
+# snap_heading_shown FILE: the reminder ($MAIN) as the user sees it while its
+# blinking heading shows.
+snap_heading_shown() {
+  local try
+  for try in $(seq 20); do
+    snap "$MAIN" "$1"
+    [ "$(ink "$1" 446x40+0+90)" != 0 ] && return 0
+    sleep 0.2
+  done
+  fail "the heading never showed"
+}
+
 # ink FILE WxH+X+Y: how much of the region is not the red background, 0 to 1.
 ink() {
   convert "$1" -crop "$2" +repage -fuzz 10% -fill white -opaque '#ff0000' \

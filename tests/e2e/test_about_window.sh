@@ -28,11 +28,7 @@ xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "h
 xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q 'maximum size: 446 by 272' || fail "not fixed in size"
 ok "a click on the number shows the About window in front, a fixed 446x272 window with no owner"
 if [ -n "${VORNA_SCREENSHOT:-}" ]; then
-  for try in $(seq 20); do # while the heading shows
-    snap "$MAIN" "$WORK/main.png"
-    [ "$(ink "$WORK/main.png" 446x40+0+90)" != 0 ] && break
-    sleep 0.2
-  done
+  snap_heading_shown "$WORK/main.png"
   import -window root "$WORK/desktop.png"
   convert "$WORK/desktop.png" -crop 860x520+40+95 +repage "$VORNA_SCREENSHOT"
 fi

@@ -16,12 +16,7 @@ for scheme in toolkit Adwaita Adwaita:dark; do
   # colours need no screen reader.
   [ $scheme = toolkit ] || theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$scheme NO_AT_BRIDGE=1)
   launch "${theme[@]}"
-  # The heading blinks: a picture of it shown.
-  for try in $(seq 20); do
-    snap "$MAIN" "$WORK/main.png"
-    [ "$(ink "$WORK/main.png" 446x40+0+90)" != 0 ] && break
-    sleep 0.2
-  done
+  snap_heading_shown "$WORK/main.png"
   python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
   click_at "$MAIN" 217 40
   id=$(wait_window '^About the author') || fail "$scheme: the About window did not show"

@@ -38,11 +38,7 @@ first=
 for world in "this machine's faces" "no Liberation faces" "no faces at all"; do
   faces=$(FONTCONFIG_FILE=${WORLDS[$world]} fc-list | wc -l)
   launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
-  for try in $(seq 20); do # the heading blinks: a picture of it shown
-    snap "$MAIN" "$WORK/main.png"
-    [ "$(ink "$WORK/main.png" 446x40+0+90)" != 0 ] && break
-    sleep 0.2
-  done
+  snap_heading_shown "$WORK/main.png"
   click_at "$MAIN" 217 40
   about=$(wait_window '^About the author') || fail "$world: the About window did not show"
   sleep 0.3
