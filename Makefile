@@ -16,6 +16,10 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/vorna
 
+# As many tests at once as the machine has cores, and none started while the
+# load is above that: a test waits rather than race a busy machine.
+JOBS ?= $(shell nproc)
+
 # The unit and widget tests once more in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer and without the X11 parts, as where Qt has no
 # X11 (Windows, macOS, a Wayland-only Qt); then every test.
@@ -23,7 +27,7 @@ test: build
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
-	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j2
+	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j$(JOBS) --test-load $(JOBS)
 
 PREFIX ?= /usr/local
 

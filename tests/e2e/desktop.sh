@@ -10,8 +10,11 @@ SERVERS=()
 cleanup() {
   local p
   for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
-  for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
+  stop_desktop
   [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
+  for p in $(jobs -p); do
+    wait_for 10 sh -c "! kill -0 $p" || kill -KILL "$p" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -27,7 +30,40 @@ cat >"$WORK/fonts.conf" <<XML
 XML
 export FONTCONFIG_FILE="$WORK/fonts.conf"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the test saw when it failed: the windows on the display, what the
+# program printed, the window manager's and the X server's logs. One failure
+# in CI is then enough to find its cause.
+report() {
+  local id log
+  echo "--- what the test saw ---"
+  if [ -n "${DISPLAY:-}" ] && timeout 5 xdpyinfo >/dev/null 2>&1; then
+    echo "display $DISPLAY, active window: $(timeout 5 xdotool getactivewindow 2>&1)"
+    echo "managed windows (id, desktop, pid, x, y, width, height, host, title):"
+    timeout 5 wmctrl -l -p -G 2>&1 | sed 's/^/  /'
+    if [ -n "${VORNA_PID:-}" ]; then
+      echo "windows of process $VORNA_PID:"
+      for id in $(timeout 5 xdotool search --all --pid "$VORNA_PID" --name . 2>/dev/null); do
+        echo "  $id \"$(timeout 5 xdotool getwindowname "$id" 2>&1)\": $(timeout 5 xwininfo -id "$id" 2>&1 |
+          awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /^  Width/{w=$NF} /^  Height/{h=$NF}
+               /Map State/{m=$NF} END{printf "%s at %s,%s %sx%s", m, x, y, w, h}'); $(timeout 5 xprop -id "$id" _NET_WM_STATE 2>&1)"
+      done
+    fi
+  else
+    echo "display ${DISPLAY:-none}: does not answer"
+  fi
+  [ -z "${VORNA_PID:-}" ] || echo "process $VORNA_PID: $(kill -0 "$VORNA_PID" 2>/dev/null && echo running || echo ended)"
+  for log in "$WORK/stderr" "$WORK"/*.log; do
+    [ -s "$log" ] || continue
+    echo "${log#"$WORK"/}, last lines:"
+    tail -n 15 "$log" | sed 's/^/  /'
+  done
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  report >&2
+  exit 1
+}
 
 # A session bus of the test's own, as every desktop has one; it goes with the
 # test. Without it nothing would reach the machine's bus, nor autolaunch one
@@ -59,11 +95,15 @@ wait_for() {
 start_desktop() {
   stop_desktop
   : >"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  # -noreset: an X server resets when its last client leaves, and a client
+  # that connects meanwhile is turned away; the first check below would
+  # otherwise leave the window manager to connect into a reset.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   SERVERS+=($!)
   wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$WORK/display")"
   wait_for 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer: $(tail -3 "$WORK/xvfb.log")"
+  ROOT=$(xwininfo -root | awk '/Window id:/ { print $4 }')
   start_manager "${2:-openbox}"
 }
 
@@ -95,10 +135,15 @@ start_manager() {
   fail "$1 did not start: $(tail -3 "$WORK/$1.log")"
 }
 
+# A window manager whose X server is gone may hang on its way out; one that
+# has not ended within ten seconds of being asked is killed.
 stop_desktop() {
   local p
   for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${SERVERS[@]}"; do wait "$p" 2>/dev/null || true; done
+  for p in "${SERVERS[@]}"; do
+    wait_for 10 sh -c "! kill -0 $p" || kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   SERVERS=()
 }
 
@@ -201,7 +246,39 @@ ink_box() {
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-# click_at ID X Y: a person's click, the pointer brought there and a moment
-# later the button; a click within milliseconds of another window vanishing
-# under the pointer can be lost on its way through the window manager.
-click_at() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
+# toplevel ID: the window's frame, the child of the root that holds it (the
+# window itself where no manager reparents it).
+toplevel() {
+  local id=$1 parent
+  while parent=$(xwininfo -id "$id" -children | awk '/Parent window id/ { print $4 }') &&
+    [ "$(printf %d "$parent")" != "$(printf %d "$ROOT")" ]; do
+    id=$parent
+  done
+  printf %d "$id"
+}
+
+# click_at ID X Y: a person's click: the pointer brought there, and the button
+# once the server has the pointer over that window, not over one that was
+# there a moment before.
+click_at() {
+  local frame
+  frame=$(toplevel "$1")
+  xdotool mousemove --window "$1" "$2" "$3"
+  wait_for 10 sh -c "xdotool getmouselocation --shell | grep -qx 'WINDOW=$frame'" ||
+    fail "the pointer is not over window $1 at $2,$3: $(xdotool getmouselocation 2>&1)"
+  xdotool click 1
+}
+
+# snap_settled ID FILE: the window as the user sees it once it is drawn, that
+# is once two shots in a row agree.
+snap_settled() {
+  local try now before=
+  for try in $(seq 50); do
+    snap "$1" "$2"
+    now=$(identify -format '%#' "$2")
+    [ "$now" = "$before" ] && return 0
+    before=$now
+    sleep 0.1
+  done
+  fail "window $1 never settled"
+}

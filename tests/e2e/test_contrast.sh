@@ -20,8 +20,7 @@ for scheme in toolkit Adwaita Adwaita:dark; do
   python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
   click_at "$MAIN" 217 40
   id=$(wait_window '^About the author') || fail "$scheme: the About window did not show"
-  sleep 0.3
-  snap "$id" "$WORK/about.png"
+  snap_settled "$id" "$WORK/about.png"
   python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
   ok "$scheme: $(tr '\n' ';' <"$WORK/contrast")"
   kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true

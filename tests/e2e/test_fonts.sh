@@ -41,8 +41,7 @@ for world in "this machine's faces" "no Liberation faces" "no faces at all"; do
   snap_heading_shown "$WORK/main.png"
   click_at "$MAIN" 217 40
   about=$(wait_window '^About the author') || fail "$world: the About window did not show"
-  sleep 0.3
-  snap "$about" "$WORK/about.png"
+  snap_settled "$about" "$WORK/about.png"
   kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
   drawn="$(boxes "$WORK/main.png" "${REMINDER[@]}") $(boxes "$WORK/about.png" "${ABOUT[@]}")"
   drawn=$(echo $drawn)

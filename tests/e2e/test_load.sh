@@ -42,13 +42,27 @@ storm() {
   done
   xdotool "${args[@]}"
 }
-# The clicks go faster than the windows can follow: give the program time to
-# work through them before looking.
+# cpu_ticks PID: the processor time it has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# settle PID: the clicks go faster than the windows can follow; waits until
+# the program has worked through them, its processor time unchanged over half
+# a second.
+settle() {
+  local before now deadline=$((SECONDS + 60))
+  now=$(cpu_ticks "$1")
+  while [ $SECONDS -lt $deadline ]; do
+    before=$now
+    sleep 0.5
+    now=$(cpu_ticks "$1")
+    [ "$now" != "$before" ] || return 0
+  done
+  fail "still busy a minute after the clicks"
+}
 storm 100
-sleep 3
+settle "$VORNA_PID"
 before=$(rss_kib "$VORNA_PID")
 storm 500
-sleep 3
+settle "$VORNA_PID"
 after=$(rss_kib "$VORNA_PID")
 kill -0 "$VORNA_PID" || fail "ended under the clicks"
 (( after - before < 2048 )) || fail "memory grew from $before to $after KiB over 1000 clicks"
