@@ -118,29 +118,25 @@ start_manager() {
     none | nowm) return 0 ;;
     *) fail "no such window manager: $1" ;;
   esac
-  # A manager that dies on starting gets a second chance; one that cannot
-  # start at all fails the test.
-  local try pid deadline
-  for try in 1 2; do
-    "${command[@]}" >"$WORK/$1.log" 2>&1 &
-    pid=$!
-    SERVERS+=($pid)
-    deadline=$((SECONDS + 30))
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && wmctrl -m >/dev/null 2>&1; do
-      kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ] || continue 2
-      sleep 0.05
-    done
-    return 0
+  local pid deadline=$((SECONDS + 30))
+  "${command[@]}" >"$WORK/$1.log" 2>&1 &
+  pid=$!
+  SERVERS+=($pid)
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && wmctrl -m >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || fail "$1 ended as it started"
+    [ $SECONDS -lt $deadline ] || fail "$1 did not start within 30 seconds"
+    sleep 0.05
   done
-  fail "$1 did not start: $(tail -3 "$WORK/$1.log")"
 }
 
-# A window manager whose X server is gone may hang on its way out; one that
-# has not ended within ten seconds of being asked is killed.
+# Last started, first stopped: a window manager whose X server goes first
+# crashes on its way out (KWin), or may hang; one that has not ended within
+# ten seconds of being asked is killed.
 stop_desktop() {
-  local p
-  for p in "${SERVERS[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${SERVERS[@]}"; do
+  local i p
+  for ((i = ${#SERVERS[@]} - 1; i >= 0; i--)); do
+    p=${SERVERS[i]}
+    kill "$p" 2>/dev/null || true
     wait_for 10 sh -c "! kill -0 $p" || kill -KILL "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done
@@ -246,26 +242,29 @@ ink_box() {
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-# toplevel ID: the window's frame, the child of the root that holds it (the
-# window itself where no manager reparents it).
-toplevel() {
-  local id=$1 parent
-  while parent=$(xwininfo -id "$id" -children | awk '/Parent window id/ { print $4 }') &&
-    [ "$(printf %d "$parent")" != "$(printf %d "$ROOT")" ]; do
-    id=$parent
+# lineage ID: the window and the windows of the window manager's frame that
+# hold it, up to the root, in decimal.
+lineage() {
+  local id=$1
+  until [ "$(printf %d "$id")" = "$(printf %d "$ROOT")" ]; do
+    printf '%d ' "$id"
+    id=$(xwininfo -id "$id" -children | awk '/Parent window id/ { print $4 }') || return 1
   done
-  printf %d "$id"
+}
+
+# pointer_over ID: the server has the pointer over the window or its frame.
+pointer_over() {
+  local under
+  under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [[ " $(lineage "$1") " == *" $under "* ]]
 }
 
 # click_at ID X Y: a person's click: the pointer brought there, and the button
 # once the server has the pointer over that window, not over one that was
 # there a moment before.
 click_at() {
-  local frame
-  frame=$(toplevel "$1")
   xdotool mousemove --window "$1" "$2" "$3"
-  wait_for 10 sh -c "xdotool getmouselocation --shell | grep -qx 'WINDOW=$frame'" ||
-    fail "the pointer is not over window $1 at $2,$3: $(xdotool getmouselocation 2>&1)"
+  wait_for 10 pointer_over "$1" || fail "the pointer is not over window $1 at $2,$3: $(xdotool getmouselocation 2>&1)"
   xdotool click 1
 }
 
