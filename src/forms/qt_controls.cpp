@@ -162,11 +162,12 @@ private:
         auto window = std::make_unique<FormWidget>();
         auto& w = *window;
         w.setObjectName(QString::fromStdString(d_.name));
-        // A fixed dialog frame is a plain window of fixed size with a close box:
-        // as a dialog without an owner window, one manager puts it in the
-        // taskbar whatever it asks.
-        Qt::WindowFlags flags = d_.borderStyle == BorderStyle::FixedToolWindow ? Qt::Tool : Qt::Window;
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // Both border styles are plain windows of fixed size with a close box
+        // and no owner. Window managers keep a toolkit tool window (a utility
+        // window, transient for the program's group) above the program's other
+        // windows and minimise it with them; and a dialog without an owner
+        // window one manager puts in the taskbar whatever it asks.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         if (d_.minButton)
             flags |= Qt::WindowMinimizeButtonHint;
         if (d_.maxButton)

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMargins>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +37,7 @@ struct LoadedForm {
     std::optional<QMarginsF> frame;
     bool frameFinal = false; // as the manager drew it once the window was shown
     std::optional<float> left, top; // as the program wrote them, in twips
+    QPointer<QWidget> cameFrom;     // the window that was active when it was last shown
 #ifdef VORNA_TRACE_TIMERS
     mutable std::chrono::steady_clock::time_point timersStarted; // set as the timers start
 #endif

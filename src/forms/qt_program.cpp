@@ -147,12 +147,25 @@ struct Program::Impl {
         std::exit(1);
     }
 
+    // Window managers differ in what they activate when the active window
+    // goes: the user goes back to the window they came from, as they would
+    // in any desktop dialog.
+    static void hide(LoadedForm& f)
+    {
+        const bool wasActive = f.widget->isActiveWindow();
+        f.widget->hide();
+        if (wasActive && f.cameFrom && f.cameFrom->isVisible()) {
+            f.cameFrom->raise();
+            f.cameFrom->activateWindow();
+        }
+    }
+
     void unload(const Form& form)
     {
         const auto it = loaded.find(&form);
         if (it == loaded.end())
             return;
-        it->second->widget->hide();
+        hide(*it->second);
         it->second->widget.release()->deleteLater();
         loaded.erase(it);
     }
@@ -219,6 +232,9 @@ void Program::show(const Form& form)
         w.hide();
     if (!w.isVisible() && !form.description.showInTaskbar)
         x11::skipTaskbar(w);
+    auto* from = QApplication::activeWindow();
+    if (from && from != &w)
+        impl_->find(form).cameFrom = from;
     w.show();
     w.raise();
     w.activateWindow();
@@ -226,7 +242,7 @@ void Program::show(const Form& form)
 
 void Program::hide(const Form& form)
 {
-    impl_->find(form).widget->hide();
+    impl_->hide(impl_->find(form));
 }
 
 void Program::end()

@@ -41,8 +41,53 @@ about_in_front() {
   no_taskbar_entry "$ABOUT" "$1"
 }
 
+# about_hidden WHAT: the About window is gone, and the user is back on the
+# reminder, active again.
 about_hidden() {
   wait_for 10 sh -c "! xwininfo -id $ABOUT 2>/dev/null | grep -q IsViewable" || fail "$M, $1: the About window is still shown"
+  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" ||
+    fail "$M, $1: the reminder is not active again; _NET_ACTIVE_WINDOW: $(xprop -root _NET_ACTIVE_WINDOW)"
+}
+
+# owns_nothing ID WHAT: a normal window, transient for nothing, so that the
+# manager stacks and minimises it on its own.
+owns_nothing() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' || fail "$M, $2: $(xprop -id "$1" _NET_WM_WINDOW_TYPE)"
+  xprop -id "$1" WM_TRANSIENT_FOR | grep -q 'not found' || fail "$M, $2: $(xprop -id "$1" WM_TRANSIENT_FOR)"
+}
+
+# uncovered_point: a point of the reminder's client area, relative to it,
+# where the pointer is over the reminder and not over the About window's
+# frame, shadow and borders included.
+uncovered_point() {
+  local point
+  for point in "217 40" "8 8" "438 8" "8 136" "438 136" "217 136" "217 8"; do
+    xdotool mousemove --window "$MAIN" $point
+    pointer_over "$MAIN" && { echo "$point"; return 0; }
+  done
+  fail "$M: the About window covers the whole reminder"
+}
+
+# about_on_top WHAT: where the two client areas overlap, the screen shows the
+# About window (white, with a little red text), not the red reminder; waits
+# for the manager to restack them.
+about_on_top() {
+  wait_for 10 on_top || fail "$M, $1: $ON_TOP"
+}
+on_top() {
+  local mx my mw mh ax ay aw ah left top right bottom red
+  read -r mx my mw mh < <(client_geometry "$MAIN")
+  read -r ax ay aw ah < <(client_geometry "$ABOUT")
+  left=$((mx > ax ? mx : ax)) top=$((my > ay ? my : ay))
+  right=$((mx + mw < ax + aw ? mx + mw : ax + aw)) bottom=$((my + mh < ay + ah ? my + mh : ay + ah))
+  ON_TOP="the windows do not overlap: reminder at $mx,$my ${mw}x$mh, About at $ax,$ay ${aw}x$ah"
+  (( right - left >= 20 && bottom - top >= 20 )) || return 1
+  import -window root "$WORK/screen.png"
+  red=$(convert "$WORK/screen.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -fuzz 10% \
+    -fill black -opaque '#ff0000' -fill white +opaque black -format '%[fx:1-mean]' info:)
+  ON_TOP="the reminder lies over the About window: $red of the overlap is the reminder's red; stacking: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+  awk "BEGIN { exit !($red < 0.3) }" || return 1
+  OVERLAP="$((right - left))x$((bottom - top)), $red red"
 }
 
 # press KEY WHAT: the key, in the active About window, presses << Back.
@@ -67,7 +112,7 @@ for M in "${MANAGERS[@]}"; do
 
   start_desktop 1280x1024 "$M"
   launch
-  xprop -id "$MAIN" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_UTILITY' || fail "$M: not a tool window"
+  owns_nothing "$MAIN" "the reminder"
   xprop -id "$MAIN" WM_NORMAL_HINTS | grep -q 'maximum size: 446 by 144' || fail "$M: not fixed in size"
   read -r _ _ w h < <(client_geometry "$MAIN")
   [ "$w $h" = "446 144" ] || fail "$M: the client area is ${w}x$h"
@@ -75,6 +120,7 @@ for M in "${MANAGERS[@]}"; do
 
   click_at "$MAIN" $NUMBER
   about_in_front "a click on the number"
+  owns_nothing "$ABOUT" "the About window"
   press space "space on << Back"
   for again in 1 2; do
     click_at "$MAIN" $NUMBER
@@ -89,22 +135,25 @@ for M in "${MANAGERS[@]}"; do
     press "$key" "$key on << Back"
   done
 
-  # A manager may refuse to minimise a window that asks for no minimise
-  # button, or minimise all of the program's windows together; where the
-  # reminder stays, one click on it brings the About window back.
+  # Each window is minimised on its own, where the manager minimises a
+  # window that asks for no minimise button at all (mutter does not).
   click_at "$MAIN" $NUMBER
   about_in_front "a click before minimising"
   xdotool windowminimize "$ABOUT"
-  if ! wait_for 3 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable"; then
-    minimised="not minimised by $M"
-  elif ! is_mapped "$MAIN"; then
-    wmctrl -i -a "$ABOUT"
-    about_in_front "brought back from the window list"
-    minimised="minimised by $M together with the reminder, both back from its window list"
-  else
+  if wait_for 3 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable"; then
+    is_mapped "$MAIN" || fail "$M: minimising the About window took the reminder with it"
     click_at "$MAIN" $NUMBER
     about_in_front "one click after minimising"
-    minimised="minimised, one click brings it back"
+    xdotool windowminimize "$MAIN"
+    wait_for 3 sh -c "! xwininfo -id $MAIN | grep -q IsViewable" || fail "$M: minimised the About window but not the reminder"
+    is_mapped "$ABOUT" || fail "$M: minimising the reminder took the About window with it"
+    wmctrl -i -a "$MAIN"
+    wait_for 10 is_mapped "$MAIN" || fail "$M: the reminder did not come back from the window list"
+    click_at "$MAIN" $NUMBER
+    about_in_front "a click after the reminder came back"
+    minimised="each window minimised on its own, the other left as it was"
+  else
+    minimised="$M minimises no window that asks for no minimise button"
   fi
   press space "space after minimising"
 
@@ -119,5 +168,20 @@ for M in "${MANAGERS[@]}"; do
   wmctrl -i -c "$MAIN"
   exits_within 10 "$VORNA_PID" || fail "$M: still running after the reminder was closed"
   [ "$STATUS" = 0 ] || fail "$M: ended with status $STATUS"
-  ok "$M: centred, a fixed tool window without a taskbar entry; About in front with the focus on << Back after a click, after Back and after its close box, never in the taskbar; $minimised; Space, Return and Enter press << Back; closing ends the program"
+  ok "$M: centred, two fixed normal windows with no owner and no taskbar entry; About in front and active with the focus on << Back after a click, after Back and after its close box; the reminder active again after each; $minimised; Space, Return and Enter press << Back; closing ends the program"
+
+  # Where the two windows overlap, every click that shows the About window
+  # brings it in front of the reminder.
+  start_desktop 800x600 "$M"
+  launch
+  click_at "$MAIN" $NUMBER
+  about_in_front "a click on a small screen"
+  for again in 1 2; do
+    about_on_top "shown on a small screen ($again)"
+    click_at "$MAIN" $(uncovered_point)
+    about_in_front "a click on the reminder beside it ($again)"
+  done
+  about_on_top "after clicks on the reminder beside it"
+  ok "$M, 800x600: About in front of the reminder where they overlap ($OVERLAP), after every click"
+  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
 done
