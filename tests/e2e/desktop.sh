@@ -9,8 +9,9 @@ SERVERS=()
 
 cleanup() {
   local p
-  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
+  [ -z "${VORNA_PID:-}" ] || kill "$VORNA_PID" 2>/dev/null || true
   stop_desktop
+  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
   [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
   for p in $(jobs -p); do
     wait_for 10 sh -c "! kill -0 $p" || kill -KILL "$p" 2>/dev/null || true

@@ -10,9 +10,10 @@ NUMBER="217 40" BACK="404 250"
 # Managers that keep every window wholly on the screen, whatever it asks for.
 KEEP_ON_SCREEN=" mutter xfwm4 "
 
-# centred WIDTH HEIGHT WHAT: the outer frame's centre is the screen's, give or
+# centred WIDTH HEIGHT: the outer frame's centre is the screen's, give or
 # take one pixel of rounding. On a screen smaller than the window, where the
 # manager keeps windows on the screen, the place the program asked for is.
+# Sets CENTRED to what it found.
 centred() {
   local x y w h wanted where l r t b
   read -r x y w h < <(outer_geometry "$MAIN")
@@ -25,8 +26,8 @@ centred() {
   fi
   wanted=$(awk -v W="$1" -v H="$2" -v w="$w" -v h="$h" 'BEGIN { printf "%g,%g", (W - w) / 2, (H - h) / 2 }')
   local dx=$((2 * x + w - $1)) dy=$((2 * y + h - $2))
-  (( dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 )) || fail "$M, $3: the frame is at $where ${w}x$h, wanted $wanted"
-  echo "| $M | $3 | $where ${w}x$h | $wanted |"
+  CENTRED="$where ${w}x$h | $wanted"
+  (( dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 ))
 }
 
 no_taskbar_entry() {
@@ -102,8 +103,10 @@ for M in "${MANAGERS[@]}"; do
     start_desktop "$size" "$M"
     launch ${scale:+"$scale"}
     wait_for 10 sh -c "xprop -id $MAIN _NET_FRAME_EXTENTS | grep -q =" || [ "$M" = none ] || fail "$M: no frame"
-    sleep 0.5 # a frame told late moves the window once; it must not move again
-    centred "${size%x*}" "${size#*x}" "$case"
+    # A frame told late moves the window once, to the centre.
+    wait_for 10 centred "${size%x*}" "${size#*x}" || fail "$M, $case: the frame is at ${CENTRED/ | /, wanted }"
+    echo "| $M | $case | $CENTRED |"
+    # Once there it must not move again: watched for a second, as a user would.
     before=$(outer_geometry "$MAIN")
     sleep 1
     [ "$(outer_geometry "$MAIN")" = "$before" ] || fail "$M, $case: moved from $before to $(outer_geometry "$MAIN")"

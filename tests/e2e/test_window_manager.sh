@@ -14,7 +14,9 @@ start_desktop 1024x768
 launch
 openbox=${SERVERS[-1]}
 kill "$openbox"; wait "$openbox" 2>/dev/null || true
-sleep 0.5
+# The X server hands the window back to the root as the manager goes.
+wait_for 10 sh -c "[ \"\$(xwininfo -id $MAIN -children | awk '/Parent window id/ { print \$4 }')\" = $ROOT ]" ||
+  fail "the window did not go back to the root window"
 kill -0 "$VORNA_PID" || fail "ended when the window manager stopped"
 start_manager openbox
 wait_for 10 sh -c "wmctrl -l | grep -q 'Vorna Reminder'" || fail "the new window manager did not take the window"
