@@ -56,6 +56,7 @@ const Form frmAbout{
                 .caption = "<< Back",
                 .rect{.left = 5640, .top = 3600, .width = 855, .height = 315},
                 .tabIndex = 3,
+                .accessibleName = "Back",
             },
             TextBox{
                 .name = "txtAbout",
@@ -68,6 +69,7 @@ const Form frmAbout{
                 .scrollBars = ScrollBars::Vertical,
                 .locked = true,
                 .font = Font{.face = "Times New Roman", .size = 97500},
+                .accessibleName = "About the author",
             },
             forms::Label{
                 .name = "lblTamsel",
@@ -94,6 +96,7 @@ const Form frmAbout{
                 .name = "imgPelloran",
                 .picture = ":/pictures/portrait.png",
                 .rect{.left = 0, .top = 0, .width = 2655, .height = 4095},
+                .accessibleName = "Portrait of the author",
             },
         },
     },

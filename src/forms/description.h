@@ -60,6 +60,7 @@ struct CommandButton {
     std::string caption;
     Rect rect;
     std::optional<int> tabIndex;
+    std::string accessibleName; // what a screen reader calls it; empty: the caption
 };
 
 struct TextBox {
@@ -73,12 +74,14 @@ struct TextBox {
     ScrollBars scrollBars = ScrollBars::None;
     bool locked = false;
     std::optional<Font> font;
+    std::string accessibleName;
 };
 
 struct Image {
     std::string name;
     std::string picture; // a resource path
     Rect rect;
+    std::string accessibleName;
 };
 
 using Control = std::variant<Label, Timer, CommandButton, TextBox, Image>;

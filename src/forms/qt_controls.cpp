@@ -39,6 +39,12 @@ void setColor(QWidget& w, QPalette::ColorRole role, Color color)
     w.setPalette(palette);
 }
 
+void setAccessibleName(QWidget& w, const std::string& name)
+{
+    if (!name.empty())
+        w.setAccessibleName(QString::fromStdString(name));
+}
+
 // A click is a left press and release over the same widget.
 template <typename Base>
 class Clickable : public Base {
@@ -238,6 +244,7 @@ private:
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(*button, d.accessibleName);
         QObject::connect(button, &QPushButton::clicked, firing(d.name + "_Click"));
         f_->focusable.emplace(d.name, button);
     }
@@ -270,6 +277,7 @@ private:
         }
         if (d.font)
             textBox->setFont(qFont(*d.font));
+        setAccessibleName(*textBox, d.accessibleName);
         textBox->gotFocus = firing(d.name + "_GotFocus");
         f_->focusable.emplace(d.name, textBox);
     }
@@ -280,6 +288,7 @@ private:
         image->setObjectName(QString::fromStdString(d.name));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setGeometry(pixels(d.rect));
+        setAccessibleName(*image, d.accessibleName);
     }
 
     void setTabOrder()

@@ -143,7 +143,7 @@ struct Program::Impl {
 
     [[noreturn]] static void fatal(const std::string& cause)
     {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), cause.c_str());
+        std::fprintf(stderr, "%s: %s\n", VORNA_INTERNAL_NAME, cause.c_str());
         std::exit(1);
     }
 

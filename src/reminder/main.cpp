@@ -12,7 +12,7 @@ int main(int, char** argv)
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
 
-    QApplication::setApplicationName(QStringLiteral(VORNA_INTERNAL_NAME));
+    QApplication::setApplicationName(QStringLiteral(VORNA_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(VORNA_VERSION));
     forms::reportToolkitFailures(VORNA_INTERNAL_NAME);
     if (const auto why = forms::chooseDisplay(); !why.empty()) {

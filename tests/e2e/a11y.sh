@@ -11,12 +11,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
   string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 
 # tree: what a screen reader finds of vorna now, in $WORK/tree.txt.
-tree() { timeout 30 /usr/bin/python3 "$HERE/a11y_tree.py" vorna >"$WORK/tree.txt" 2>&1; }
+tree() { timeout 30 /usr/bin/python3 "$HERE/a11y_tree.py" "Vorna Reminder" >"$WORK/tree.txt" 2>&1; }
 reads() { grep -qF -- "$1" "$WORK/tree.txt" || fail "a screen reader does not find: $1"$'\n'"$(cat "$WORK/tree.txt")"; }
 
 # shown_count: the number the reminder shows, as a screen reader reads it.
 shown_count() {
-  wait_for 20 sh -c "timeout 30 /usr/bin/python3 '$HERE/a11y_tree.py' vorna | grep -q 'label | -*[0-9]* |'" ||
+  wait_for 20 sh -c "timeout 30 /usr/bin/python3 '$HERE/a11y_tree.py' 'Vorna Reminder' | grep -q 'label | -*[0-9]* |'" ||
     fail "no number to read"
   tree
   grep -oE '^    label \| -?[0-9]+ \|' "$WORK/tree.txt" | grep -oE -- '-?[0-9]+'

@@ -6,6 +6,7 @@ start_desktop 1024x768
 launch faketime "@1997-11-05 12:00:00"
 wait_for 20 tree
 tree || fail "$(cat "$WORK/tree.txt")"
+reads "application | Vorna Reminder |"
 reads "| Vorna Reminder |"
 reads "label | Days Till Vorna |"
 reads "label | 241 |"
@@ -17,7 +18,16 @@ tree || fail "$(cat "$WORK/tree.txt")"
 reads "| About the author, or out-patient whichever you prefer |"
 reads "label | Written in C++ with Qt"
 reads "label | By: Tamsel |"
-reads "push button | << Back |"
-reads "text |  | Tamsel Pelloran\\nNorthfield Technical College"
+reads "push button | Back |"
+reads "text | About the author | Tamsel Pelloran\\nNorthfield Technical College"
+reads "image | Portrait of the author |"
 reads "Best before 3 July 1998.\\nMade from 100% recycled electrons.\\n"
-ok "the About window's credit lines, the whole note and the button"
+ok "the About window's credit lines, the whole note, the button and the portrait, each named as a sighted user would"
+
+# Announced by the program's name, the window titles stay exactly the captions.
+about=$(wait_window '^About the author')
+for window in "$MAIN:Vorna Reminder" "$about:About the author, or out-patient whichever you prefer"; do
+  xprop -id "${window%%:*}" _NET_WM_NAME | grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"${window#*:}\"" ||
+    fail "the title is not the caption: $(xprop -id "${window%%:*}" _NET_WM_NAME)"
+done
+ok "window titles exactly the captions"
