@@ -5,6 +5,10 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <cstdlib>
+#include <map>
+#include <string>
+
 #ifdef VORNA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -26,12 +30,54 @@ constexpr struct {
 
 constexpr const char* defaultFamily = "Liberation Sans";
 
+// The machine's own face of each family the windows name, where it has one.
+std::map<std::string, QString> installedFaces;
+
+#ifdef VORNA_FONTCONFIG
+// The file of the machine's upright regular face of exactly this family
+// (no alias or substitute), or nothing.
+QString installedFace(FcConfig* config, const char* family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr);
+    FcFontSet* faces = FcFontList(config, pattern, wanted);
+    QString file;
+    int bestDistance = 0;
+    for (int i = 0; faces && i < faces->nfont; ++i) {
+        FcChar8* path = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &weight);
+        const int distance = std::abs(weight - FC_WEIGHT_REGULAR);
+        if (FcPatternGetString(faces->fonts[i], FC_FILE, 0, &path) == FcResultMatch && (file.isEmpty() || distance < bestDistance)) {
+            file = QString::fromLocal8Bit(reinterpret_cast<const char*>(path));
+            bestDistance = distance;
+        }
+    }
+    if (faces)
+        FcFontSetDestroy(faces);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return file;
+}
+#endif
+
 } // namespace
 
-void hideInstalledFaces()
+void chooseFaces()
 {
 #ifdef VORNA_FONTCONFIG
-    // The machine's configuration, read as usual, less its font directories.
+    // The machine's configuration and faces, as every program reads them;
+    // only the families the windows name are looked up.
+    if (FcConfig* machine = FcInitLoadConfigAndFonts()) {
+        for (const auto& face : ownFaces)
+            if (QString file = installedFace(machine, face.replaces); !file.isEmpty())
+                installedFaces[face.replaces] = std::move(file);
+        FcConfigDestroy(machine);
+    }
+    // From here on the same configuration, less its font directories: the
+    // toolkit lists none of the machine's faces.
     const QByteArray file = qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ? QByteArray("fonts.conf") : qgetenv("FONTCONFIG_FILE");
     const QByteArray xml = "<fontconfig><include ignore_missing=\"yes\">" +
                            QString::fromLocal8Bit(file).toHtmlEscaped().toLocal8Bit() + "</include><reset-dirs/></fontconfig>";
@@ -42,9 +88,12 @@ void hideInstalledFaces()
 #endif
 }
 
-void useOwnFaces()
+void useFaces()
 {
     for (const auto& face : ownFaces) {
+        const auto installed = installedFaces.find(face.replaces);
+        if (installed != installedFaces.end() && QFontDatabase::addApplicationFont(installed->second) != -1)
+            continue;
         // Stored uncompressed: the toolkit reads the face where it lies in the program.
         const QResource resource(QString::fromLatin1(face.resource));
         QFontDatabase::addApplicationFontFromData(

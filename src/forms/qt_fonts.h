@@ -1,19 +1,21 @@
 #pragma once
 
-// The faces the windows are laid out for travel with the program, so the
-// text is the same on every machine, and the toolkit never lists the
+// The windows are drawn with the faces they name where the machine has them,
+// and elsewhere with metric-compatible faces that travel with the program, so
+// the layout is the same on every machine. The toolkit never lists the
 // machine's own faces: start-up and memory do not grow with how many a
 // desktop has installed.
 
 namespace forms {
 
-// Before the toolkit starts: where it finds faces through fontconfig, it
-// finds none of the machine's. The machine's rendering settings
-// (antialiasing, hinting) still apply.
-void hideInstalledFaces();
+// Before the toolkit starts: finds the machine's faces of the families the
+// windows name, then leaves the toolkit to find none of the machine's faces
+// through fontconfig. The machine's rendering settings (antialiasing,
+// hinting) still apply.
+void chooseFaces();
 
-// Once the toolkit has started: the program's own faces, and the names the
-// windows use mapped onto them, the toolkit's default font included.
-void useOwnFaces();
+// Once the toolkit has started: the faces chosen, the program's own standing
+// in for the missing ones, and its own as the toolkit's default font.
+void useFaces();
 
 } // namespace forms

@@ -20,10 +20,10 @@ int main(int, char** argv)
         return 1;
     }
 
-    forms::hideInstalledFaces();
+    forms::chooseFaces();
     QApplication app(toolkitArgc, toolkitArgv);
     forms::toolkitStarted();
-    forms::useOwnFaces();
+    forms::useFaces();
     app.setQuitOnLastWindowClosed(false);
 
     forms::Program program;

@@ -1,7 +1,8 @@
-# The same text whatever faces the machine has: the program carries the
-# faces its windows are laid out for. Each world is a fontconfig setup of its
-# own; in each, what the number, the heading and the About window's texts
-# draw is the same box, give or take a pixel.
+# The same layout whatever faces the machine has: the program carries
+# metric-compatible faces for those its windows name. Each world is a
+# fontconfig setup of its own; in each, what the number, the heading and the
+# About window's texts draw is the same box, give or take a pixel. Where the
+# machine has a face of a family the windows name, that face draws the text.
 source "$(dirname "$0")/desktop.sh"
 
 conf() { # NAME BODY: a fontconfig file for one world
@@ -12,7 +13,14 @@ conf() { # NAME BODY: a fontconfig file for one world
 XML
   echo "$WORK/$1.conf"
 }
+# A face of the machine's whose family is Courier New, the number's: the
+# program's Liberation Serif under that name, so it cannot be mistaken for
+# the Liberation Mono that stands in for Courier New.
+mkdir -p "$WORK/machine-faces"
+/usr/bin/python3 "$HERE/rename_face.py" /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf \
+  "Courier New" "$WORK/machine-faces/courier-new.ttf" || fail "no face to rename"
 declare -A WORLDS=(
+  ["a face named Courier New"]=$(conf named '<include>/etc/fonts/fonts.conf</include><dir>'"$WORK/machine-faces"'</dir>')
   ["this machine's faces"]=$(conf all '<include>/etc/fonts/fonts.conf</include>')
   ["no Liberation faces"]=$(conf noliberation '<include>/etc/fonts/fonts.conf</include>
     <selectfont><rejectfont><glob>/usr/share/fonts/truetype/liberation*/*</glob></rejectfont></selectfont>')
@@ -33,9 +41,20 @@ boxes() { # FILE SPEC...: "what=box" for each region
   done
 }
 
+# boxes_differ FIRST NOW [WHAT...]: whether any box (or any of those named)
+# of NOW is more than a pixel off FIRST's.
+boxes_differ() {
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+first, now = (dict(item.split("=") for item in arg.split()) for arg in sys.argv[1:3])
+keys = sys.argv[3:] or list(first)
+sys.exit(not any(abs(int(a) - int(b)) > 1 for k in keys for a, b in zip(first[k].split(","), now[k].split(","))))
+PY
+}
+
 start_desktop 1280x1024
 first=
-for world in "this machine's faces" "no Liberation faces" "no faces at all"; do
+for world in "this machine's faces" "no Liberation faces" "no faces at all" "a face named Courier New"; do
   faces=$(FONTCONFIG_FILE=${WORLDS[$world]} fc-list | wc -l)
   launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
   snap_heading_shown "$WORK/main.png"
@@ -47,12 +66,11 @@ for world in "this machine's faces" "no Liberation faces" "no faces at all"; do
   drawn=$(echo $drawn)
   if [ -z "$first" ]; then
     first=$drawn
+  elif [ "$world" = "a face named Courier New" ]; then
+    boxes_differ "$first" "$drawn" number || fail "$world: the number is drawn with the program's own face: $drawn"
+    ! boxes_differ "$first" "$drawn" heading credit author note button || fail "$world: the other texts moved: $drawn, not $first"
   else
-    python3 - "$first" "$drawn" <<'PY' || fail "$world ($faces faces): drawn otherwise: $drawn, not $first"
-import sys
-first, now = (dict(item.split("=") for item in arg.split()) for arg in sys.argv[1:])
-sys.exit(any(abs(int(a) - int(b)) > 1 for k in first for a, b in zip(first[k].split(","), now[k].split(","))))
-PY
+    ! boxes_differ "$first" "$drawn" || fail "$world ($faces faces): drawn otherwise: $drawn, not $first"
   fi
   ok "$world ($faces faces): $drawn"
 done
