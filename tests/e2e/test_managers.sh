@@ -98,7 +98,7 @@ press() {
 }
 
 for M in "${MANAGERS[@]}"; do
-  for case in "1280x1024" "400x120" "1280x1024 QT_SCALE_FACTOR=2"; do
+  for case in "1280x1024" "400x120" "1280x1024 QT_SCALE_FACTOR=1.25" "1280x1024 QT_SCALE_FACTOR=1.5" "1280x1024 QT_SCALE_FACTOR=1.75" "1280x1024 QT_SCALE_FACTOR=2"; do
     read -r size scale <<<"$case"
     start_desktop "$size" "$M"
     launch ${scale:+"$scale"}
