@@ -8,8 +8,11 @@ launch
 [ "$(xprop -id "$MAIN" WM_NAME)" = 'WM_NAME(STRING) = "Vorna Reminder"' ] || fail "title: $(xprop -id "$MAIN" WM_NAME)"
 ok "titled Vorna Reminder"
 
-xprop -id "$MAIN" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_UTILITY' || fail "not a tool window"
-ok "a tool window"
+# A normal window that belongs to nothing, so that managers stack and
+# minimise it apart from the About window.
+xprop -id "$MAIN" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' || fail "$(xprop -id "$MAIN" _NET_WM_WINDOW_TYPE)"
+xprop -id "$MAIN" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner: $(xprop -id "$MAIN" WM_TRANSIENT_FOR)"
+ok "a normal window with no owner"
 
 xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "has a taskbar entry"
 ok "no taskbar entry"
