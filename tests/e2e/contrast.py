@@ -1,8 +1,8 @@
 """Contrast of text against what is behind it, as WCAG measures it.
 
 contrast.py IMAGE NAME=WxH+X+Y:MINIMUM...: for each region of the image, the
-background is its commonest colour and the text the colour that stands out
-most from it. Prints each ratio; fails if one is below its minimum.
+background is its commonest colour, and the text the colour that stands out
+from it in the fiftieth of the other pixels that stand out most. Prints each ratio; fails if one is below its minimum.
 """
 import collections
 import subprocess
@@ -37,8 +37,14 @@ for spec in sys.argv[2:]:
     name, rest = spec.split("=", 1)
     region, minimum = rest.rsplit(":", 1)
     colours = pixels(image, region)
-    background = collections.Counter(colours).most_common(1)[0][0]
-    text = max(set(colours), key=lambda c: ratio(c, background))
+    counts = collections.Counter(colours)
+    background = counts.most_common(1)[0][0]
+    # The text is what stands out from the background in the fiftieth of
+    # the other pixels that stand out most: a few stray dark pixels at an
+    # edge are no text.
+    others = sorted((c for c in colours if c != background), key=lambda c: ratio(c, background), reverse=True)
+    rank = max(5, len(others) // 50)
+    text = others[rank] if len(others) > rank else background
     measured = ratio(text, background)
     ok = measured >= float(minimum)
     failed |= not ok

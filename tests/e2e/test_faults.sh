@@ -35,6 +35,9 @@ ok "an unusable XDG_RUNTIME_DIR: shown, closed with status 0"
 
 # A private /tmp, full; X is still reached through its abstract socket. The
 # program is opened before the mount, since the build may itself be in /tmp.
+if [ "$(id -u)" != 0 ]; then
+  echo "skipped: a full /tmp needs a private mount, which needs root"
+else
 cat >"$WORK/full-tmp" <<SH
 #!/bin/bash
 exec 3<"$VORNA"
@@ -46,8 +49,15 @@ chmod +x "$WORK/full-tmp"
 VORNA=$(command -v unshare) launch --mount "$WORK/full-tmp"
 closes_cleanly "a full /tmp"
 ok "a full /tmp: shown, closed with status 0"
+fi
 
-# Fonts: only DejaVu, none of the faces the windows name, then no fonts at all.
+# Fonts: only DejaVu, none of the faces the windows name, then no fonts at
+# all: the number is drawn all the same, within a pixel of its box on this
+# machine.
+launch faketime "@1997-11-05 12:00:00"
+snap_heading_shown "$WORK/fonts.png"
+usual=$(ink_box "$WORK/fonts.png" 446x60+0+10)
+closes_cleanly "this machine's fonts"
 mkdir -p "$WORK/fonts-empty"
 for fonts in /usr/share/fonts/truetype/dejavu "$WORK/fonts-empty"; do
   cat >"$WORK/fonts.conf" <<XML
@@ -56,11 +66,13 @@ for fonts in /usr/share/fonts/truetype/dejavu "$WORK/fonts-empty"; do
 <fontconfig><dir>$fonts</dir><cachedir>$WORK/fontcache</cachedir></fontconfig>
 XML
   launch FONTCONFIG_FILE="$WORK/fonts.conf" faketime "@1997-11-05 12:00:00"
-  snap "$MAIN" "$WORK/fonts.png"
+  snap_heading_shown "$WORK/fonts.png"
   [ "$(pixel "$WORK/fonts.png" 2 2)" = "srgb(255,0,0)" ] || fail "fonts from $fonts: not drawn"
-  if [ "$fonts" != "$WORK/fonts-empty" ]; then
-    awk "BEGIN{exit !($(ink "$WORK/fonts.png" 446x54+0+16) > 0.01)}" || fail "with DejaVu only, no number drawn"
-  fi
+  drawn=$(ink_box "$WORK/fonts.png" 446x60+0+10)
+  # Within a pixel: without the machine's configuration, hinting differs.
+  awk -v a="$usual" -v b="$drawn" 'BEGIN { n = split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d > 1 || d < -1) exit 1 } }' ||
+    fail "fonts from $fonts: the number is drawn at $drawn, not $usual"
   closes_cleanly "fonts from $fonts"
 done
-ok "without the named faces, and without any font: shown, closed with status 0"
+ok "without the named faces, and without any font: the number drawn as usual ($usual), closed with status 0"

@@ -84,7 +84,7 @@ private slots:
         clickOn("lblText");
         QCOMPARE(about(), shown.data());
         QVERIFY(shown->isVisible());
-        QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeWindow()), 1);
+        QCOMPARE(QApplication::activeWindow(), shown.data());
     }
 
     void backHidesItAndTheNextClickShowsTheSameWindow()
