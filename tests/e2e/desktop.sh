@@ -269,6 +269,28 @@ click_at() {
   xdotool click 1
 }
 
+# Where a user clicks, in each window's client area at scale factor 1, and
+# the About window's title.
+NUMBER="217 40" HEADING="200 110" SURFACE="10 10" BACK="404 250"
+ABOUT_TITLE='^About the author, or out-patient whichever you prefer$'
+
+# about_shown WHAT: sets ABOUT once the About window is shown and active, and
+# so its focus on << Back. CONTEXT, where set, begins every failure.
+about_shown() {
+  ABOUT=$(wait_window "$ABOUT_TITLE") || fail "${CONTEXT:+$CONTEXT, }$1: the About window did not show"
+  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $ABOUT ]" ||
+    fail "${CONTEXT:+$CONTEXT, }$1: the About window is not active"
+}
+
+# about_hidden WHAT: the About window is gone, and the user is back on the
+# reminder, active again.
+about_hidden() {
+  wait_for 10 sh -c "! xwininfo -id $ABOUT 2>/dev/null | grep -q IsViewable" ||
+    fail "${CONTEXT:+$CONTEXT, }$1: the About window is still shown"
+  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" ||
+    fail "${CONTEXT:+$CONTEXT, }$1: the reminder is not active again; $(xprop -root _NET_ACTIVE_WINDOW)"
+}
+
 # snap_settled ID FILE: the window as the user sees it once it is drawn, that
 # is once two shots in a row agree.
 snap_settled() {

@@ -2,25 +2,13 @@
 # With VORNA_SCREENSHOT=FILE it also saves a picture of both windows.
 source "$(dirname "$0")/desktop.sh"
 
-ABOUT_TITLE='^About the author, or out-patient whichever you prefer$'
-NUMBER="217 40" HEADING="200 110" SURFACE="10 10" BACK="404 250"
-
-about_shows() {
-  ABOUT=$(wait_window "$ABOUT_TITLE") || fail "$1: the About window did not show"
-  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $ABOUT ]" || fail "$1: the About window is not in front"
-}
-
-about_hides() {
-  wait_for 10 sh -c "! xwininfo -id $ABOUT 2>/dev/null | grep -q IsViewable" || fail "$1: the About window is still shown"
-}
-
 # Large enough that the reminder, centred, and the About window, at its
 # stored place, lie side by side.
 start_desktop 1280x1024
 launch faketime "@1997-11-05 12:00:00"
 
 click_at "$MAIN" $NUMBER
-about_shows "click on the number"
+about_shown "click on the number"
 read -r _ _ w h < <(client_geometry "$ABOUT")
 [ "$w $h" = "446 272" ] || fail "the About client area is ${w}x$h"
 xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner window"
@@ -34,31 +22,31 @@ if [ -n "${VORNA_SCREENSHOT:-}" ]; then
 fi
 
 click_at "$ABOUT" $BACK
-about_hides "a click on << Back"
+about_hidden "a click on << Back"
 ok "<< Back hides it"
 
 for where in HEADING SURFACE; do
   click_at "$MAIN" ${!where}
-  about_shows "click on the $where"
+  about_shown "click on the $where"
   # The focus is on << Back, so the space bar presses it.
   xdotool key --window "$ABOUT" space
-  about_hides "space after a click on the $where"
+  about_hidden "space after a click on the $where"
 done
 ok "clicks on the heading and the surface show it, with the focus on << Back"
 
 click_at "$MAIN" $NUMBER
-about_shows "click on the number"
+about_shown "click on the number"
 xdotool key --window "$ABOUT" Tab Tab Tab space
-about_hides "Tab then space"
+about_hidden "Tab then space"
 ok "tabbing through the window leaves the focus on << Back"
 
 click_at "$MAIN" $NUMBER
-about_shows "click on the number"
+about_shown "click on the number"
 wmctrl -i -c "$ABOUT"
-about_hides "closing it"
+about_hidden "closing it"
 kill -0 "$VORNA_PID" || fail "closing the About window ended the program"
 click_at "$MAIN" $NUMBER
-about_shows "click after closing it"
+about_shown "click after closing it"
 ok "closed, it comes back with the next click"
 
 wmctrl -i -c "$MAIN"

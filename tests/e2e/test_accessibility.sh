@@ -12,8 +12,8 @@ reads "label | Days Till Vorna |"
 reads "label | 241 |"
 ok "the reminder's title, heading and number"
 
-click_at "$MAIN" 217 40
-wait_window '^About the author' >/dev/null || fail "no About window"
+click_at "$MAIN" $NUMBER
+about_shown "a click on the number"
 tree || fail "$(cat "$WORK/tree.txt")"
 reads "| About the author, or out-patient whichever you prefer |"
 reads "label | Written in C++ with Qt"
@@ -25,8 +25,7 @@ reads "Best before 3 July 1998.\\nMade from 100% recycled electrons.\\n"
 ok "the About window's credit lines, the whole note, the button and the portrait, each named as a sighted user would"
 
 # Announced by the program's name, the window titles stay exactly the captions.
-about=$(wait_window '^About the author')
-for window in "$MAIN:Vorna Reminder" "$about:About the author, or out-patient whichever you prefer"; do
+for window in "$MAIN:Vorna Reminder" "$ABOUT:About the author, or out-patient whichever you prefer"; do
   xprop -id "${window%%:*}" _NET_WM_NAME | grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"${window#*:}\"" ||
     fail "the title is not the caption: $(xprop -id "${window%%:*}" _NET_WM_NAME)"
 done

@@ -5,8 +5,8 @@
 source "$(dirname "$0")/desktop.sh"
 
 # NAME=WxH+X+Y:MINIMUM, in each window's client area.
-REMINDER=(number=240x56+200+16:3 heading=446x55+0+80:3)
-ABOUT=(note=225x165+194+58:4.5 button=49x15+380+243:4.5)
+REMINDER_TEXTS=(number=240x56+200+16:3 heading=446x55+0+80:3)
+ABOUT_TEXTS=(note=225x165+194+58:4.5 button=49x15+380+243:4.5)
 
 start_desktop 1280x1024
 for scheme in toolkit Adwaita Adwaita:dark; do
@@ -17,11 +17,12 @@ for scheme in toolkit Adwaita Adwaita:dark; do
   [ $scheme = toolkit ] || theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$scheme NO_AT_BRIDGE=1)
   launch "${theme[@]}"
   snap_heading_shown "$WORK/main.png"
-  python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
-  click_at "$MAIN" 217 40
-  id=$(wait_window '^About the author') || fail "$scheme: the About window did not show"
-  snap_settled "$id" "$WORK/about.png"
-  python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
+  python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER_TEXTS[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
+  CONTEXT=$scheme
+  click_at "$MAIN" $NUMBER
+  about_shown "a click on the number"
+  snap_settled "$ABOUT" "$WORK/about.png"
+  python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT_TEXTS[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
   ok "$scheme: $(tr '\n' ';' <"$WORK/contrast")"
   kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
 done

@@ -4,10 +4,9 @@ source "$(dirname "$0")/desktop.sh"
 
 start_desktop 1024x768
 
-# Twenty times as fast: the minute passes in three seconds.
+# Twenty times as fast: the minute passes in three seconds. When exactly it
+# ends is the timers test's.
 launch faketime "+0 x20"
-sleep 1
-kill -0 "$VORNA_PID" 2>/dev/null || fail "ended before its minute was over"
 exits_within 60 "$VORNA_PID" || fail "still running long after its minute"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS"
 [ ! -s "$WORK/stderr" ] || fail "printed: $(cat "$WORK/stderr")"

@@ -29,8 +29,8 @@ declare -A WORLDS=(
 )
 # WHAT WxH+X+Y BACKGROUND, in each window's client area; "corner" is the
 # colour at the region's top-left.
-REMINDER=("number 446x60+0+10 #ff0000" "heading 446x60+0+80 #ff0000")
-ABOUT=("credit 258x25+180+0 #ffffff" "author 258x14+180+31 #ffffff" "note 230x170+192+56 #ffffff" "button 49x15+380+243 corner")
+REMINDER_TEXTS=("number 446x60+0+10 #ff0000" "heading 446x60+0+80 #ff0000")
+ABOUT_TEXTS=("credit 258x25+180+0 #ffffff" "author 258x14+180+31 #ffffff" "note 230x170+192+56 #ffffff" "button 49x15+380+243 corner")
 
 boxes() { # FILE SPEC...: "what=box" for each region
   local file=$1 spec what geometry background; shift
@@ -58,11 +58,12 @@ for world in "this machine's faces" "no Liberation faces" "no faces at all" "a f
   faces=$(FONTCONFIG_FILE=${WORLDS[$world]} fc-list | wc -l)
   launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
   snap_heading_shown "$WORK/main.png"
-  click_at "$MAIN" 217 40
-  about=$(wait_window '^About the author') || fail "$world: the About window did not show"
-  snap_settled "$about" "$WORK/about.png"
+  CONTEXT=$world
+  click_at "$MAIN" $NUMBER
+  about_shown "a click on the number"
+  snap_settled "$ABOUT" "$WORK/about.png"
   kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
-  drawn="$(boxes "$WORK/main.png" "${REMINDER[@]}") $(boxes "$WORK/about.png" "${ABOUT[@]}")"
+  drawn="$(boxes "$WORK/main.png" "${REMINDER_TEXTS[@]}") $(boxes "$WORK/about.png" "${ABOUT_TEXTS[@]}")"
   drawn=$(echo $drawn)
   if [ -z "$first" ]; then
     first=$drawn

@@ -41,7 +41,8 @@ for f in 1 1.25 1.5 2; do
   ok "at $f: reminder ${w}x$h, centred; number at $nx,$ny ${nw}x$nh, heading at $hx,$hy ${hw}x$hh"
 
   click_at "$MAIN" "$(scaled 217 $f)" "$(scaled 40 $f)"
-  ABOUT=$(wait_window '^About the author') || fail "at $f no About window"
+  CONTEXT="at $f"
+  about_shown "a click on the number"
   read -r _ _ w h < <(client_geometry "$ABOUT")
   near "$w" "$(scaled 446 $f)" 1 && near "$h" "$(scaled 272 $f)" 1 || fail "at $f the About window is ${w}x$h"
   snap "$ABOUT" "$WORK/about.png"

@@ -34,11 +34,11 @@ ok "twenty at once: twenty windows, all ended after their minute with status 0"
 
 # A clock five times as slow: the storm does not outlast the minute.
 launch faketime "+0 x0.2"
-ABOUT=$(xdotool search --all --pid "$VORNA_PID" --name '^About the author') || fail "no About window loaded"
+ABOUT=$(xdotool search --all --pid "$VORNA_PID" --name "$ABOUT_TITLE") || fail "no About window loaded"
 storm() {
   local args=() i
   for i in $(seq "$1"); do
-    args+=(mousemove --window "$MAIN" 217 40 click --delay 1 1 mousemove --window "$ABOUT" 404 250 click --delay 1 1)
+    args+=(mousemove --window "$MAIN" $NUMBER click --delay 1 1 mousemove --window "$ABOUT" $BACK click --delay 1 1)
   done
   xdotool "${args[@]}"
 }
@@ -67,8 +67,8 @@ after=$(rss_kib "$VORNA_PID")
 kill -0 "$VORNA_PID" || fail "ended under the clicks"
 (( after - before < 2048 )) || fail "memory grew from $before to $after KiB over 1000 clicks"
 is_mapped "$MAIN" || fail "the reminder is gone"
-click_at "$MAIN" 217 40
-wait_window '^About the author' >/dev/null || fail "the About window no longer shows"
+click_at "$MAIN" $NUMBER
+about_shown "a click after the storm"
 ok "1200 clicks on the number and << Back: still running, RSS $before then $after KiB"
 
 xdotool key --window "$ABOUT" --repeat 500 --delay 1 Tab

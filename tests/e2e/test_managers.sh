@@ -4,8 +4,6 @@
 source "$(dirname "$0")/desktop.sh"
 
 MANAGERS=(${VORNA_MANAGERS:-openbox mutter kwin xfwm4})
-ABOUT_TITLE='^About the author, or out-patient whichever you prefer$'
-NUMBER="217 40" BACK="404 250"
 
 # Managers that keep every window wholly on the screen, whatever it asks for.
 KEEP_ON_SCREEN=" mutter xfwm4 "
@@ -34,20 +32,10 @@ no_taskbar_entry() {
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$M, $2: has a taskbar entry"
 }
 
-# about_in_front WHAT: the About window is shown, active, and the focus is on
-# << Back, so that space presses it.
+# about_in_front WHAT: shown, active, and out of the taskbar.
 about_in_front() {
-  ABOUT=$(wait_window "$ABOUT_TITLE") || fail "$M, $1: the About window did not show"
-  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $ABOUT ]" || fail "$M, $1: the About window is not active"
+  about_shown "$1"
   no_taskbar_entry "$ABOUT" "$1"
-}
-
-# about_hidden WHAT: the About window is gone, and the user is back on the
-# reminder, active again.
-about_hidden() {
-  wait_for 10 sh -c "! xwininfo -id $ABOUT 2>/dev/null | grep -q IsViewable" || fail "$M, $1: the About window is still shown"
-  wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" ||
-    fail "$M, $1: the reminder is not active again; _NET_ACTIVE_WINDOW: $(xprop -root _NET_ACTIVE_WINDOW)"
 }
 
 # owns_nothing ID WHAT: a normal window, transient for nothing, so that the
@@ -62,7 +50,7 @@ owns_nothing() {
 # frame, shadow and borders included.
 uncovered_point() {
   local point
-  for point in "217 40" "8 8" "438 8" "8 136" "438 136" "217 136" "217 8"; do
+  for point in "$NUMBER" "8 8" "438 8" "8 136" "438 136" "217 136" "217 8"; do
     xdotool mousemove --window "$MAIN" $point
     pointer_over "$MAIN" && { echo "$point"; return 0; }
   done
@@ -98,6 +86,7 @@ press() {
 }
 
 for M in "${MANAGERS[@]}"; do
+  CONTEXT=$M
   for case in "1280x1024" "400x120" "1280x1024 QT_SCALE_FACTOR=1.25" "1280x1024 QT_SCALE_FACTOR=1.5" "1280x1024 QT_SCALE_FACTOR=1.75" "1280x1024 QT_SCALE_FACTOR=2"; do
     read -r size scale <<<"$case"
     start_desktop "$size" "$M"

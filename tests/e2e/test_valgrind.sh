@@ -17,7 +17,7 @@ for bus in "$private_bus" "$NO_BUS" autolaunch; do
   VORNA=$(command -v valgrind) WINDOW_WAIT=60 launch faketime "+0 x2" \
     --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
     --suppressions="$HERE/../valgrind.supp" --num-callers=50 "$real_vorna"
-  click_at "$MAIN" 217 40
+  click_at "$MAIN" $NUMBER
   exits_within 240 "$VORNA_PID" || fail "still running long after its minute"
   [ "$STATUS" = 0 ] || fail "memcheck found errors with the bus at $bus (status $STATUS):"$'\n'"$(grep -v '^==[0-9]*== *$' "$WORK/stderr" | head -80)"
   grep -q 'ERROR SUMMARY: 0 errors' "$WORK/stderr" || fail "no clean summary: $(tail -5 "$WORK/stderr")"
