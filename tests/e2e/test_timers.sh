@@ -13,7 +13,8 @@ sleeper=$!
 "$VORNA_TIMER_PROBE" $HEADING_ROWS "$VORNA" >"$WORK/probe" 2>"$WORK/stderr" || fail "the probe failed: $(cat "$WORK/probe")"
 wait "$sleeper"
 
-/usr/bin/python3 - "$WORK/probe" "$WORK/sleeper" >"$WORK/verdict" <<'PY'
+verdict=0
+/usr/bin/python3 - "$WORK/probe" "$WORK/sleeper" >"$WORK/verdict" <<'PY' || verdict=$?
 import sys
 
 events = [line.split() for line in open(sys.argv[1])]
@@ -25,6 +26,7 @@ end, status = next((float(e[1]), int(e[2])) for e in events if e[0] == 'end')
 # 750 ms after load, and load comes before the map.
 toggles = [float(e[1]) for e in events if e[0] == 'draw' and float(e[1]) > mapped + 300]
 faults = []
+worst = 0.0
 if status != 0:
     faults.append(f'ended with wait status {status}')
 if not 79 <= len(toggles) <= 80:
@@ -46,5 +48,5 @@ for fault in faults:
     print(fault)
 sys.exit(1 if faults else 0)
 PY
-[ $? = 0 ] || fail "$(cat "$WORK/verdict")"
+[ $verdict = 0 ] || fail "$(cat "$WORK/verdict")"
 ok "$(cat "$WORK/verdict")"
