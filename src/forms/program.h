@@ -1,7 +1,7 @@
 #pragma once
 
 // The toolkit operations the handlers use. The one implementation is the Qt
-// adapter; nothing outside src/forms sees a widget.
+// adapter in src/forms/qt; nothing outside it sees a widget.
 
 #include <memory>
 #include <stdexcept>
@@ -75,5 +75,10 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// Starts the toolkit, loads the start-up window and shows it, and runs until
+// the program ends; returns its exit status. Without a display, or when the
+// window cannot be loaded, it ends the program with one line on stderr.
+int run(const Form& startup);
 
 } // namespace forms

@@ -1,4 +1,4 @@
-#include "forms/x11_window.h"
+#include "forms/qt/x11_window.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

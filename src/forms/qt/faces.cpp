@@ -1,4 +1,4 @@
-#include "forms/qt_fonts.h"
+#include "forms/qt/faces.h"
 
 #include <QApplication>
 #include <QFont>

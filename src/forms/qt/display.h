@@ -12,7 +12,7 @@ std::string chooseDisplay();
 
 // Turns the toolkit's fatal errors into one line and exit status 1, and keeps
 // its start-up chatter off the terminal.
-void reportToolkitFailures(const char* programName);
+void reportToolkitFailures();
 
 // From here on the toolkit's messages go to stderr as usual.
 void toolkitStarted();

@@ -6,14 +6,14 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "forms/program.h"
-#include "forms/qt_form.h"
-#include "forms/x11_window.h"
+#include "forms/qt/fatal.h"
+#include "forms/qt/form.h"
+#include "forms/qt/x11_window.h"
 
 namespace forms {
 
@@ -139,12 +139,6 @@ struct Program::Impl {
         } catch (const std::exception& e) {
             fatal(form.description.name + "." + handlerName + ": " + e.what());
         }
-    }
-
-    [[noreturn]] static void fatal(const std::string& cause)
-    {
-        std::fprintf(stderr, "%s: %s\n", VORNA_INTERNAL_NAME, cause.c_str());
-        std::exit(1);
     }
 
     // Window managers differ in what they activate when the active window

@@ -1,9 +1,9 @@
-#include "forms/display.h"
+#include "forms/qt/display.h"
+#include "forms/qt/fatal.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
-#include <unistd.h>
 
 #ifdef VORNA_X11
 #include <X11/Xlib.h>
@@ -14,7 +14,6 @@ namespace forms {
 
 namespace {
 
-const char* program = "vorna";
 bool started = false;
 
 #ifdef VORNA_X11
@@ -31,8 +30,7 @@ bool canOpenX11Display(const QByteArray& display)
 // the server gone; both end here, with one line.
 [[noreturn]] void lostTheXServer()
 {
-    std::fprintf(stderr, "%s: lost the connection to the X server\n", program);
-    _exit(1);
+    fatal("lost the connection to the X server");
 }
 
 int onXlibConnectionLost(Display*)
@@ -48,12 +46,10 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     if (message.startsWith(QLatin1String("The X11 connection broke")))
         lostTheXServer();
 #endif
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", program, qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-        _exit(1);
-    }
+    if (type == QtFatalMsg)
+        fatal(message.section(QLatin1Char('\n'), 0, 0).toStdString());
     if (started)
-        std::fprintf(stderr, "%s: %s\n", program, qPrintable(qFormatLogMessage(type, context, message)));
+        std::fprintf(stderr, "%s: %s\n", VORNA_INTERNAL_NAME, qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
@@ -86,9 +82,8 @@ std::string chooseDisplay()
 #endif
 }
 
-void reportToolkitFailures(const char* programName)
+void reportToolkitFailures()
 {
-    program = programName;
     qInstallMessageHandler(onToolkitMessage);
 #ifdef VORNA_X11
     XSetIOErrorHandler(onXlibConnectionLost);

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "forms/qt_form.h"
+#include "forms/qt/form.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Inside the Qt adapter: a loaded window, as its widgets. Built from its
-// description by qt_controls.cpp, run and placed by qt_program.cpp.
+// description by controls.cpp, run and placed by program.cpp.
 
 #include <QLabel>
 #include <QMargins>

@@ -1,0 +1,52 @@
+// The program's start-up: the display, the faces, the toolkit, then the
+// start-up window loaded and shown.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "forms/program.h"
+#include "forms/qt/display.h"
+#include "forms/qt/faces.h"
+#include "forms/qt/fatal.h"
+
+namespace forms {
+
+void fatal(const std::string& cause)
+{
+    std::fprintf(stderr, "%s: %s\n", VORNA_INTERNAL_NAME, cause.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+int run(const Form& startup)
+{
+    // A screen reader announces the program by this name.
+    QApplication::setApplicationName(QStringLiteral(VORNA_PRODUCT_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(VORNA_VERSION));
+    reportToolkitFailures();
+    if (const auto why = chooseDisplay(); !why.empty())
+        fatal(why);
+    chooseFaces();
+
+    // The program takes no arguments; none reach the toolkit's own options.
+    int argc = 1;
+    char name[] = VORNA_INTERNAL_NAME;
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    toolkitStarted();
+    useFaces();
+    app.setQuitOnLastWindowClosed(false);
+
+    Program program;
+    try {
+        program.load(startup);
+        program.show(startup);
+    } catch (const ToolkitError& e) {
+        fatal(e.what());
+    }
+    return program.ended() ? 0 : app.exec();
+}
+
+} // namespace forms
