@@ -101,8 +101,8 @@ const Form frmAbout{
         },
     },
     .handlers{
-        {"Form_Load", Form_Load},
-        {"cmdBack_Click", cmdBack_Click},
-        {"txtAbout_GotFocus", txtAbout_GotFocus},
+        HANDLER(Form_Load),
+        HANDLER(cmdBack_Click),
+        HANDLER(txtAbout_GotFocus),
     },
 };

@@ -110,3 +110,6 @@ struct Form {
 };
 
 } // namespace forms
+
+// A handler under its own name, written once: HANDLER(cmdBack_Click).
+#define HANDLER(function) std::pair<std::string, forms::Handler>(#function, function)
