@@ -1,11 +1,14 @@
 // The window adapter, driven through a small window of the test's own.
 
+#include <QFontDatabase>
 #include <QPointer>
+#include <QResource>
 #include <QTest>
 #include <memory>
 
 #include "fixture.h"
 #include "forms/program.h"
+#include "forms/qt/faces.h"
 
 using namespace forms;
 
@@ -159,6 +162,27 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(ticks, 3);
         QVERIFY(clicks.isEmpty());
+    }
+
+    // The program's own faces are read where they lie in it, which takes
+    // them stored uncompressed; each is a whole face of its family.
+    void ownFacesAreStoredAsTheyAreRead_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("serif") << ":/fonts/LiberationSerif-Regular.ttf" << "Liberation Serif";
+        QTest::newRow("mono") << ":/fonts/LiberationMono-Regular.ttf" << "Liberation Mono";
+        QTest::newRow("sans") << ":/fonts/LiberationSans-Regular.ttf" << "Liberation Sans";
+    }
+
+    void ownFacesAreStoredAsTheyAreRead()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, family);
+        QCOMPARE(QResource(resource).compressionAlgorithm(), QResource::NoCompression);
+        const int id = QFontDatabase::addApplicationFontFromData(ownFace(resource.toLatin1().constData()));
+        QVERIFY(id != -1);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{family});
     }
 };
 

@@ -30,6 +30,21 @@ constexpr struct {
 
 constexpr const char* defaultFamily = "Liberation Sans";
 
+} // namespace
+
+// Stored uncompressed, a face is read where it lies in the program, taking
+// no memory of its own; stored compressed, it would be read corrupt that way,
+// so it is unpacked instead.
+QByteArray ownFace(const char* resourcePath)
+{
+    const QResource resource(QString::fromLatin1(resourcePath));
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+}
+
+namespace {
+
 // The machine's own face of each family the windows name, where it has one.
 std::map<std::string, QString> installedFaces;
 
@@ -94,10 +109,7 @@ void useFaces()
         const auto installed = installedFaces.find(face.replaces);
         if (installed != installedFaces.end() && QFontDatabase::addApplicationFont(installed->second) != -1)
             continue;
-        // Stored uncompressed: the toolkit reads the face where it lies in the program.
-        const QResource resource(QString::fromLatin1(face.resource));
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+        QFontDatabase::addApplicationFontFromData(ownFace(face.resource));
         QFont::insertSubstitution(QString::fromLatin1(face.replaces), QString::fromLatin1(face.family));
     }
     QFont font = QApplication::font();

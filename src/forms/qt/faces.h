@@ -6,6 +6,8 @@
 // machine's own faces: start-up and memory do not grow with how many a
 // desktop has installed.
 
+#include <QByteArray>
+
 namespace forms {
 
 // Before the toolkit starts: finds the machine's faces of the families the
@@ -13,6 +15,9 @@ namespace forms {
 // through fontconfig. The machine's rendering settings (antialiasing,
 // hinting) still apply.
 void chooseFaces();
+
+// The bytes of one of the program's own faces, by its resource path.
+QByteArray ownFace(const char* resourcePath);
 
 // Once the toolkit has started: the faces chosen, the program's own standing
 // in for the missing ones, and its own as the toolkit's default font.
