@@ -48,7 +48,5 @@ screenshot: build
 # Side by side with the alternatives; not part of `make test`. See bench/run.py.
 bench: build
 	@scripts/install-deps bench
-	@cmake --build $(BUILD) --target bench_tools
-	@cmake -S . -B $(BUILD)-trace -G Ninja -DVORNA_TRACE_TIMERS=ON -DBUILD_TESTING=OFF -Wno-dev >/dev/null
-	@cmake --build $(BUILD)-trace --target vorna
-	@python3 bench/run.py $(BUILD) $(BUILD)-trace
+	@cmake --build $(BUILD) --target bench_tools timer_probe
+	@python3 bench/run.py $(BUILD)

@@ -5,7 +5,7 @@ run on a private X server with no window manager, on the base machine and on
 one with the font-rich desktop's faces installed. Prints a Markdown report,
 each figure that misses its target marked; progress goes to stderr.
 
-    bench/run.py BUILD_DIR TRACE_BUILD_DIR [ROUNDS]
+    bench/run.py BUILD_DIR [ROUNDS]
 """
 import os
 import platform
@@ -16,12 +16,15 @@ import sys
 import tempfile
 import time
 
-BUILD, TRACE_BUILD = sys.argv[1], sys.argv[2]
-ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 12  # even: each order of the machines as often
+BUILD = sys.argv[1]
+ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 12  # even: each order of the machines as often
 PROBE = os.path.join(BUILD, 'bench', 'window_probe')
 SETTLE_MS = 500  # "once the window is up": memory is read this long after the map
 PAUSE_S = 0.2  # between two programs: the last one's teardown is not the next one's start-up
 SLEEPER = os.path.join(BUILD, 'bench', 'sleeper')
+# What the window draws and when the program ends, watched from outside (the
+# timers test's probe): rows 72 to 130 of the reminder are its heading.
+TIMER_PROBE = [os.path.join(BUILD, 'tests', 'timer_probe'), '72', '58']
 
 # What `scripts/install-deps bench` adds: the faces of a font-rich desktop.
 # The base machine is the same system with these hidden from fontconfig.
@@ -47,13 +50,17 @@ PROGRAMS = {
 }
 
 
-def start_display():
+def start_display(own=False):
+    """A private X server; the bench's own (DISPLAY set to it), or with own,
+    one more, returned with its display name."""
     read, write = os.pipe()
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-nolisten', 'tcp',
+                               '-noreset'], pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     number = os.read(read, 16).decode().strip()
     os.close(read)
+    if own:
+        return server, ':' + number
     os.environ['DISPLAY'] = ':' + number
     return server
 
@@ -94,29 +101,32 @@ def probe_map(command, fonts_file=None):
 
 
 def the_minute():
-    """One real minute, two runs side by side: the normal build for its CPU
-    from start to its own timed end, and the traced build for when each timer
-    fired: each toggle's deviation from k x 750 ms, the drift over the minute,
-    and the end's deviation from 60 000 ms. Beside them in the same minute, a
-    plain program sleeping to the same deadlines: the floor for lateness."""
-    cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True)
+    """One real minute, two runs side by side: one watched from outside for
+    when its heading redraws (each toggle's deviation from k x 750 ms after
+    the first, the drift over the minute) and when it ends (against 60 000
+    ms after load, taken as 750 ms before the first toggle), and one for its
+    CPU from start to its own timed end, started once the first is on
+    screen so that the probe watches its own. Beside them in the same minute,
+    a plain program sleeping to the same deadlines: the floor for lateness."""
     sleeper = subprocess.Popen([SLEEPER, '750', '80'], stdout=subprocess.PIPE, text=True)
-    traced = subprocess.run([os.path.join(TRACE_BUILD, 'vorna')], capture_output=True, text=True, timeout=120)
+    watched = subprocess.Popen(TIMER_PROBE + PROGRAMS['vorna'], stdout=subprocess.PIPE, text=True)
+    # On a display of its own: on the same one, centred over the watched
+    # window, it would hide what that one draws.
+    own_display = start_display(own=True)
+    cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True,
+                               env=dict(os.environ, DISPLAY=own_display[1]))
+    events = [line.split() for line in watched.communicate(timeout=120)[0].splitlines()]
     seconds, status = cpu_run.communicate(timeout=120)[0].split()
+    own_display[0].kill()
     floor = max(float(line) for line in sleeper.communicate(timeout=120)[0].split())
     assert status == '0', 'vorna ended with status ' + status
-    blinks, end = [], None
-    for line in traced.stderr.splitlines():
-        parts = line.split()
-        if len(parts) == 3 and parts[0] == 'timer':
-            if parts[1] == 'tmrBlink_Timer':
-                blinks.append(float(parts[2]))
-            elif parts[1] == 'tmrEnd_Timer':
-                end = float(parts[2])
-    deviations = [t - 750.0 * (k + 1) for k, t in enumerate(blinks)]
+    mapped = next(float(e[1]) for e in events if e[0] == 'map')
+    end = next(float(e[1]) for e in events if e[0] == 'end')
+    blinks = [float(e[1]) for e in events if e[0] == 'draw' and float(e[1]) > mapped + 300]
+    deviations = [t - blinks[0] - 750.0 * k for k, t in enumerate(blinks)]
     quarter = max(1, len(deviations) // 4)
     drift = statistics.mean(deviations[-quarter:]) - statistics.mean(deviations[:quarter])
-    return float(seconds), len(blinks), max(abs(d) for d in deviations), floor, drift, end - 60000.0
+    return float(seconds), len(blinks), max(abs(d) for d in deviations), floor, drift, end - (blinks[0] - 750.0) - 60000.0
 
 
 def median(values):

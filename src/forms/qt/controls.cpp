@@ -8,8 +8,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "forms/qt/form.h"
 
@@ -223,16 +221,7 @@ private:
         timer->setObjectName(QString::fromStdString(d.name));
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(d.interval);
-#ifdef VORNA_TRACE_TIMERS
-        // For the benchmark: when each timer fired, in ms after the timers started.
-        QObject::connect(timer, &QTimer::timeout, [f = f_.get(), event = d.name + "_Timer", fire = firing(d.name + "_Timer")] {
-            const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - f->timersStarted;
-            std::fprintf(stderr, "timer %s %.3f\n", event.c_str(), since.count());
-            fire();
-        });
-#else
         QObject::connect(timer, &QTimer::timeout, firing(d.name + "_Timer"));
-#endif
         f_->timers.push_back(timer);
     }
 

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,9 +37,6 @@ struct LoadedForm {
     bool frameFinal = false; // as the manager drew it once the window was shown
     std::optional<float> left, top; // as the program wrote them, in twips
     QPointer<QWidget> cameFrom;     // the window that was active when it was last shown
-#ifdef VORNA_TRACE_TIMERS
-    mutable std::chrono::steady_clock::time_point timersStarted; // set as the timers start
-#endif
 };
 
 // How the widgets of a window reach the program: fire passes each event by

@@ -191,9 +191,6 @@ struct Program::Impl {
 
     static void startTimers(const LoadedForm& f)
     {
-#ifdef VORNA_TRACE_TIMERS
-        f.timersStarted = std::chrono::steady_clock::now();
-#endif
         for (auto* timer : f.timers)
             timer->start();
     }
