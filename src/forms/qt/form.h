@@ -34,7 +34,9 @@ struct LoadedForm {
     // What the window manager adds around the client area: asked the first
     // time the program reads or writes the outer geometry, then followed.
     std::optional<QMarginsF> frame;
+    bool frameAsked = false; // and the manager's answer not yet come
     bool frameFinal = false; // as the manager drew it once the window was shown
+    bool showPending = false; // shown once the frame is known, or once the wait for it is over
     std::optional<float> left, top; // as the program wrote them, in twips
     QPointer<QWidget> cameFrom;     // the window that was active when it was last shown
 };

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,12 +68,20 @@ bool isEvent(const FormDescription& form, const std::string& handlerName)
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-// A window whose outer geometry nobody uses (the About window) never waits
-// for the window manager's answer.
+// How long a window whose frame was asked for waits for the answer before it
+// is first shown. A manager that advertises frame-extents requests answers
+// within a round trip or two; one that answers only once the window is
+// mapped (KWin) is followed from there.
+constexpr auto frameAnswerWait = std::chrono::milliseconds(200);
+
+// The frame asked for, or known: no margins until the manager answers. A
+// window whose outer geometry nobody uses (the About window) never asks.
 const QMarginsF& frameOf(LoadedForm& f)
 {
-    if (!f.frame)
-        f.frame = x11::frameExtents(*f.widget);
+    if (!f.frame) {
+        f.frame = QMarginsF();
+        f.frameAsked = x11::requestFrameExtents(*f.widget);
+    }
     return *f.frame;
 }
 
@@ -182,11 +191,50 @@ struct Program::Impl {
         auto& w = *f->widget;
         w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
         x11::followFrameExtents(w, [this, &form, widget = &w](QMarginsF frame) {
-            const auto it = loaded.find(&form);
-            if (it != loaded.end() && it->second->widget.get() == widget)
-                frameChanged(*it->second, frame);
+            if (auto* f = find(form, widget)) {
+                frameChanged(*f, frame);
+                frameAnswered(*f);
+            }
         });
         return *loaded.emplace(&form, std::move(f)).first->second;
+    }
+
+    // The window loaded for the form, if it is still the one with that widget.
+    LoadedForm* find(const Form& form, const QWidget* widget)
+    {
+        const auto it = loaded.find(&form);
+        return it != loaded.end() && it->second->widget.get() == widget ? it->second.get() : nullptr;
+    }
+
+    // The manager answered, or had its time to: a window waiting for its
+    // frame is shown now.
+    void frameAnswered(LoadedForm& f)
+    {
+        f.frameAsked = false;
+        if (std::exchange(f.showPending, false))
+            show(f);
+    }
+
+    // Whatever state the window manager left the window in (minimised, or
+    // withdrawn under a fast hide and show while the toolkit still counts it
+    // as shown), it comes to the front, activated.
+    void show(LoadedForm& f)
+    {
+        if (ended)
+            return;
+        auto& w = *f.widget;
+        if (w.isMinimized())
+            w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+        else if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
+            w.hide();
+        if (!w.isVisible() && !f.form->description.showInTaskbar)
+            x11::skipTaskbar(w);
+        auto* from = QApplication::activeWindow();
+        if (from && from != &w)
+            f.cameFrom = from;
+        w.show();
+        w.raise();
+        w.activateWindow();
     }
 
     static void startTimers(const LoadedForm& f)
@@ -208,32 +256,32 @@ void Program::load(const Form& form)
     impl_->fire(form, "Form_Load");
 }
 
-// Whatever state the window manager left the window in (minimised, or
-// withdrawn under a fast hide and show while the toolkit still counts it as
-// shown), it comes to the front, activated.
+// A window whose frame the manager has yet to tell is shown once it has, so
+// that it is placed by its outer frame from its first map; nothing waits for
+// the answer: it comes as an event, or the wait ends on a timer.
 void Program::show(const Form& form)
 {
     load(form);
     if (impl_->ended)
         return;
-    auto& w = *impl_->find(form).widget;
-    if (w.isMinimized())
-        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    else if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
-        w.hide();
-    if (!w.isVisible() && !form.description.showInTaskbar)
-        x11::skipTaskbar(w);
-    auto* from = QApplication::activeWindow();
-    if (from && from != &w)
-        impl_->find(form).cameFrom = from;
-    w.show();
-    w.raise();
-    w.activateWindow();
+    auto& f = impl_->find(form);
+    if (!f.frameAsked) {
+        impl_->show(f);
+        return;
+    }
+    if (std::exchange(f.showPending, true))
+        return;
+    QTimer::singleShot(frameAnswerWait, f.widget.get(), [impl = impl_.get(), &form, widget = f.widget.get()] {
+        if (auto* f = impl->find(form, widget))
+            impl->frameAnswered(*f);
+    });
 }
 
 void Program::hide(const Form& form)
 {
-    impl_->hide(impl_->find(form));
+    auto& f = impl_->find(form);
+    f.showPending = false;
+    impl_->hide(f);
 }
 
 void Program::end()

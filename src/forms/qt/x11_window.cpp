@@ -2,9 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,11 +16,6 @@
 namespace forms::x11 {
 
 namespace {
-
-// A manager that advertises frame-extents requests answers within a round
-// trip or two; this bounds the wait for one that does not. Where no answer
-// comes, the frame is followed once the window is mapped.
-constexpr auto frameExtentsWait = std::chrono::milliseconds(200);
 
 struct Ewmh {
     xcb_ewmh_connection_t connection{};
@@ -104,21 +97,15 @@ public:
 
 } // namespace
 
-QMarginsF frameExtents(QWidget& window)
+bool requestFrameExtents(QWidget& window)
 {
     int screen = 0;
     auto* e = ewmh(&screen);
     if (!e || !managerSupports(e, screen, e->_NET_REQUEST_FRAME_EXTENTS))
-        return {};
+        return false;
     xcb_ewmh_request_frame_extents(e, screen, static_cast<xcb_window_t>(window.winId()));
     xcb_flush(e->connection);
-    const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
-    do {
-        if (const auto extents = extentsOf(e, window))
-            return *extents;
-        QThread::msleep(2);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return true;
 }
 
 void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)

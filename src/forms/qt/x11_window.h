@@ -12,13 +12,14 @@ namespace forms::x11 {
 
 #ifdef VORNA_X11
 
-// The frame the window manager will put around the window, in logical pixels
-// (fractions of one under a scale factor), asked before it is first mapped;
-// no margins where no manager answers in time.
-QMarginsF frameExtents(QWidget& window);
+// Asks the window manager for the frame it will put around the window, before
+// the window is first mapped; the answer comes to followFrameExtents. False
+// where the manager does not say it answers such requests.
+bool requestFrameExtents(QWidget& window);
 
-// Calls changed with the frame each time the window manager sets it anew,
-// for as long as the window lives.
+// Calls changed with the frame each time the window manager sets it anew, in
+// logical pixels (fractions of one under a scale factor), for as long as the
+// window lives.
 void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed);
 
 // Keeps the window out of taskbars and pagers. A manager forgets this when the
@@ -27,7 +28,7 @@ void skipTaskbar(QWidget& window);
 
 #else
 
-inline QMarginsF frameExtents(QWidget&) { return {}; }
+inline bool requestFrameExtents(QWidget&) { return false; }
 inline void followFrameExtents(QWidget&, std::function<void(QMarginsF)>) {}
 inline void skipTaskbar(QWidget&) {}
 
