@@ -33,10 +33,10 @@ struct Font {
 };
 
 enum class BorderStyle { FixedDialog = 3, FixedToolWindow = 4 };
-enum class Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+enum class Alignment { LeftJustify = 0, Center = 2 };
 enum class BackStyle { Transparent = 0, Opaque = 1 };
 enum class TextBorderStyle { None = 0, FixedSingle = 1 };
-enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+enum class ScrollBars { None = 0, Vertical = 2 };
 
 struct Label {
     std::string name;

@@ -200,9 +200,7 @@ private:
         label->setText(QString::fromStdString(d.caption));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(pixels(d.rect));
-        label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center         ? Qt::AlignHCenter
-                                            : d.alignment == Alignment::RightJustify ? Qt::AlignRight
-                                                                                     : Qt::AlignLeft));
+        label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
         label->setWordWrap(!d.autoSize);
         label->setAutoFillBackground(d.backStyle == BackStyle::Opaque);
         if (d.foreColor)
@@ -247,10 +245,8 @@ private:
         textBox->setPlainText(QString::fromStdString(d.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         textBox->setGeometry(pixels(d.rect));
         textBox->setLineWrapMode(d.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        const bool vertical = d.scrollBars == ScrollBars::Vertical || d.scrollBars == ScrollBars::Both;
-        const bool horizontal = d.scrollBars == ScrollBars::Horizontal || d.scrollBars == ScrollBars::Both;
-        textBox->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        textBox->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        textBox->setVerticalScrollBarPolicy(d.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (d.borderStyle == TextBorderStyle::None)
             textBox->setFrameShape(QFrame::NoFrame);
         if (d.locked) {
