@@ -3,10 +3,8 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,11 +12,9 @@
 #include "forms/program.h"
 #include "forms/qt/fatal.h"
 #include "forms/qt/form.h"
-#include "forms/qt/x11_window.h"
+#include "forms/qt/managed_window.h"
 
 namespace forms {
-
-namespace {
 
 // The screen is the primary monitor; positions on it are from its top-left.
 QRect screenGeometry()
@@ -28,6 +24,8 @@ QRect screenGeometry()
         throw ToolkitError("no screen");
     return screen->geometry();
 }
+
+namespace {
 
 std::vector<std::string> eventsOf(const Control& control)
 {
@@ -68,58 +66,6 @@ bool isEvent(const FormDescription& form, const std::string& handlerName)
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-// How long a window whose frame was asked for waits for the answer before it
-// is first shown. A manager that advertises frame-extents requests answers
-// within a round trip or two; one that answers only once the window is
-// mapped (KWin) is followed from there.
-constexpr auto frameAnswerWait = std::chrono::milliseconds(200);
-
-// The frame asked for, or known: no margins until the manager answers. A
-// window whose outer geometry nobody uses (the About window) never asks.
-const QMarginsF& frameOf(LoadedForm& f)
-{
-    if (!f.frame) {
-        f.frame = QMarginsF();
-        f.frameAsked = x11::requestFrameExtents(*f.widget);
-    }
-    return *f.frame;
-}
-
-// Left and Top place the outer frame; the client area goes inside it.
-void place(LoadedForm& f)
-{
-    QRect client = f.widget->geometry();
-    const QPoint screen = screenGeometry().topLeft();
-    const QMarginsF& frame = frameOf(f);
-    if (f.left)
-        client.moveLeft(screen.x() + qRound(*f.left / twipsPerPixel + frame.left()));
-    if (f.top)
-        client.moveTop(screen.y() + qRound(*f.top / twipsPerPixel + frame.top()));
-    f.widget->setGeometry(client);
-}
-
-// Some window managers tell the frame only once the window is mapped, or
-// change it then. Left and Top were written for the frame known at the time;
-// when it turns out otherwise, the frame is moved once so that its centre
-// stays where the program put it: with the rule that centres the window, that
-// is exactly where the rule puts the final frame. The first frame that differs
-// once the window is shown is final; what a manager says later (after the
-// user has moved the window, say) moves nothing.
-void frameChanged(LoadedForm& f, QMarginsF frame)
-{
-    if (f.frameFinal || frame == f.frame)
-        return;
-    const QMarginsF before = std::exchange(f.frame, frame).value_or(frame);
-    f.frameFinal = f.widget->isVisible();
-    const auto grown = [](qreal beforeSum, qreal nowSum) { return float((nowSum - beforeSum) * twipsPerPixel / 2.0); };
-    if (f.left)
-        *f.left -= grown(before.left() + before.right(), frame.left() + frame.right());
-    if (f.top)
-        *f.top -= grown(before.top() + before.bottom(), frame.top() + frame.bottom());
-    if (f.left || f.top)
-        place(f);
-}
-
 } // namespace
 
 struct Program::Impl {
@@ -150,25 +96,12 @@ struct Program::Impl {
         }
     }
 
-    // Window managers differ in what they activate when the active window
-    // goes: the user goes back to the window they came from, as they would
-    // in any desktop dialog.
-    static void hide(LoadedForm& f)
-    {
-        const bool wasActive = f.widget->isActiveWindow();
-        f.widget->hide();
-        if (wasActive && f.cameFrom && f.cameFrom->isVisible()) {
-            f.cameFrom->raise();
-            f.cameFrom->activateWindow();
-        }
-    }
-
     void unload(const Form& form)
     {
         const auto it = loaded.find(&form);
         if (it == loaded.end())
             return;
-        hide(*it->second);
+        it->second->managed->hide();
         it->second->widget.release()->deleteLater();
         loaded.erase(it);
     }
@@ -190,51 +123,8 @@ struct Program::Impl {
                                  });
         auto& w = *f->widget;
         w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
-        x11::followFrameExtents(w, [this, &form, widget = &w](QMarginsF frame) {
-            if (auto* f = find(form, widget)) {
-                frameChanged(*f, frame);
-                frameAnswered(*f);
-            }
-        });
+        f->managed = new ManagedWindow(w, d.showInTaskbar);
         return *loaded.emplace(&form, std::move(f)).first->second;
-    }
-
-    // The window loaded for the form, if it is still the one with that widget.
-    LoadedForm* find(const Form& form, const QWidget* widget)
-    {
-        const auto it = loaded.find(&form);
-        return it != loaded.end() && it->second->widget.get() == widget ? it->second.get() : nullptr;
-    }
-
-    // The manager answered, or had its time to: a window waiting for its
-    // frame is shown now.
-    void frameAnswered(LoadedForm& f)
-    {
-        f.frameAsked = false;
-        if (std::exchange(f.showPending, false))
-            show(f);
-    }
-
-    // Whatever state the window manager left the window in (minimised, or
-    // withdrawn under a fast hide and show while the toolkit still counts it
-    // as shown), it comes to the front, activated.
-    void show(LoadedForm& f)
-    {
-        if (ended)
-            return;
-        auto& w = *f.widget;
-        if (w.isMinimized())
-            w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-        else if (w.isVisible() && w.windowHandle() && !w.windowHandle()->isExposed())
-            w.hide();
-        if (!w.isVisible() && !f.form->description.showInTaskbar)
-            x11::skipTaskbar(w);
-        auto* from = QApplication::activeWindow();
-        if (from && from != &w)
-            f.cameFrom = from;
-        w.show();
-        w.raise();
-        w.activateWindow();
     }
 
     static void startTimers(const LoadedForm& f)
@@ -256,32 +146,16 @@ void Program::load(const Form& form)
     impl_->fire(form, "Form_Load");
 }
 
-// A window whose frame the manager has yet to tell is shown once it has, so
-// that it is placed by its outer frame from its first map; nothing waits for
-// the answer: it comes as an event, or the wait ends on a timer.
 void Program::show(const Form& form)
 {
     load(form);
-    if (impl_->ended)
-        return;
-    auto& f = impl_->find(form);
-    if (!f.frameAsked) {
-        impl_->show(f);
-        return;
-    }
-    if (std::exchange(f.showPending, true))
-        return;
-    QTimer::singleShot(frameAnswerWait, f.widget.get(), [impl = impl_.get(), &form, widget = f.widget.get()] {
-        if (auto* f = impl->find(form, widget))
-            impl->frameAnswered(*f);
-    });
+    if (!impl_->ended)
+        impl_->find(form).managed->show();
 }
 
 void Program::hide(const Form& form)
 {
-    auto& f = impl_->find(form);
-    f.showPending = false;
-    impl_->hide(f);
+    impl_->find(form).managed->hide();
 }
 
 void Program::end()
@@ -292,7 +166,7 @@ void Program::end()
     for (auto& [form, f] : impl_->loaded) {
         for (auto* timer : f->timers)
             timer->stop();
-        f->widget->hide();
+        f->managed->withdraw();
     }
     QCoreApplication::exit(0);
 }
@@ -324,26 +198,22 @@ float Program::screenHeight() const
 
 float Window::width() const
 {
-    const QMarginsF& frame = frameOf(form_);
-    return float((form_.widget->width() + frame.left() + frame.right()) * twipsPerPixel);
+    return float(form_.managed->outerSize().width() * twipsPerPixel);
 }
 
 float Window::height() const
 {
-    const QMarginsF& frame = frameOf(form_);
-    return float((form_.widget->height() + frame.top() + frame.bottom()) * twipsPerPixel);
+    return float(form_.managed->outerSize().height() * twipsPerPixel);
 }
 
 void Window::setLeft(float left)
 {
-    form_.left = left;
-    place(form_);
+    form_.managed->setLeft(left / twipsPerPixel);
 }
 
 void Window::setTop(float top)
 {
-    form_.top = top;
-    place(form_);
+    form_.managed->setTop(top / twipsPerPixel);
 }
 
 WindowLabel Window::label(std::string_view name)
