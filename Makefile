@@ -16,8 +16,10 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/vorna
 
-# As many tests at once as the machine has cores, and none started while the
-# load is above that: a test waits rather than race a busy machine.
+# As many tests at once as the machine has cores; a test that keeps every
+# core busy itself (static analysis) says so and runs alone. (Not
+# --test-load: a machine already busy with other work would never let a test
+# start.)
 JOBS ?= $(shell nproc)
 
 # The unit and widget tests once more in a build with AddressSanitizer and
@@ -27,7 +29,7 @@ test: build
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
-	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j$(JOBS) --test-load $(JOBS)
+	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j$(JOBS)
 
 PREFIX ?= /usr/local
 
