@@ -69,9 +69,28 @@ fail() {
 # A session bus of the test's own, as every desktop has one; it goes with the
 # test. Without it nothing would reach the machine's bus, nor autolaunch one
 # that outlives the test.
+#
+# It starts no service on demand: a desktop service started from it (KWin
+# asks for kglobalaccel) would start without the test's display, and fail
+# or hang while the program or manager waits on its answer. Every request
+# for a service that is not running fails at once.
 start_session_bus() {
   : >"$WORK/bus"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >/dev/null 2>&1 &
+  cat >"$WORK/bus.conf" <<XML
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+XML
+  dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile --print-address=3 3>"$WORK/bus" >/dev/null 2>&1 &
   BUS_PID=$!
   wait_for 20 test -s "$WORK/bus" || fail "no session bus"
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
