@@ -279,12 +279,18 @@ pointer_over() {
   [[ " $(lineage "$1") " == *" $under "* ]]
 }
 
+# pointer_to ID X Y: the pointer brought to that point of the window, until
+# the server has it over the window: a move computed while the window was
+# still being placed lands elsewhere, and is made again.
+pointer_to() {
+  xdotool mousemove --window "$1" "$2" "$3" && pointer_over "$1"
+}
+
 # click_at ID X Y: a person's click: the pointer brought there, and the button
 # once the server has the pointer over that window, not over one that was
 # there a moment before.
 click_at() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  wait_for 10 pointer_over "$1" || fail "the pointer is not over window $1 at $2,$3: $(xdotool getmouselocation 2>&1)"
+  wait_for 10 pointer_to "$@" || fail "the pointer is not over window $1 at $2,$3: $(xdotool getmouselocation 2>&1)"
   xdotool click 1
 }
 
