@@ -111,7 +111,9 @@ wait_for() {
 # start_desktop WIDTHxHEIGHT [MANAGER]: a new X server with a window manager
 # on it, each with its own defaults: openbox (the default; set not to centre
 # windows itself, so centring is the program's), mutter, kwin (with Breeze),
-# xfwm4, or none. A manager that cannot start fails the test.
+# xfwm4, or none. A manager that cannot start fails the test. KWin runs
+# without its compositor: on a busy machine its software OpenGL start-up could
+# take longer than any wait here, with no window managed meanwhile.
 start_desktop() {
   stop_desktop
   : >"$WORK/display"
@@ -133,7 +135,7 @@ start_manager() {
   case $1 in
     openbox) command=(openbox --config-file "$HERE/openbox-rc.xml") ;;
     mutter) command=(mutter --x11 --sm-disable) ;;
-    kwin) command=(env QT_QPA_PLATFORM=xcb kwin_x11) ;;
+    kwin) command=(env QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11) ;;
     xfwm4) command=(xfwm4 --sm-client-disable) ;;
     none | nowm) return 0 ;;
     *) fail "no such window manager: $1" ;;
