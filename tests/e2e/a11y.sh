@@ -1,6 +1,5 @@
 # Sourced by the tests that read the windows as a screen reader does, over
-# AT-SPI on a session bus of their own.
-[ -n "${VORNA_A11Y_BUS:-}" ] || VORNA_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+# AT-SPI on the test's own session bus.
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -12,7 +11,16 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 # tree: what a screen reader finds of vorna now, in $WORK/tree.txt.
 tree() { timeout 30 /usr/bin/python3 "$HERE/a11y_tree.py" "Vorna Reminder" >"$WORK/tree.txt" 2>&1; }
-reads() { grep -qF -- "$1" "$WORK/tree.txt" || fail "a screen reader does not find: $1"$'\n'"$(cat "$WORK/tree.txt")"; }
+# reads TEXT: a screen reader finds the text in vorna's tree, read again
+# until it does: the tree fills in as the windows do.
+reads() {
+  local deadline=$((SECONDS + 20))
+  until grep -qF -- "$1" "$WORK/tree.txt"; do
+    [ $SECONDS -lt $deadline ] || fail "${CONTEXT:+$CONTEXT, }a screen reader does not find: $1"$'\n'"$(cat "$WORK/tree.txt")"
+    sleep 0.1
+    tree || true
+  done
+}
 
 # shown_count: the number the reminder shows, as a screen reader reads it.
 shown_count() {

@@ -151,6 +151,10 @@ start_manager() {
   done
 }
 
+# The window managers of the common desktops, for the tests that run under
+# each; VORNA_MANAGERS narrows them while working on one.
+MANAGERS=(${VORNA_MANAGERS:-openbox mutter kwin xfwm4})
+
 # Last started, first stopped: a window manager whose X server goes first
 # crashes on its way out (KWin), or may hang; one that has not ended within
 # ten seconds of being asked is killed.
@@ -165,7 +169,7 @@ stop_desktop() {
   SERVERS=()
 }
 
-[ -n "${VORNA_A11Y_BUS:-}" ] || start_session_bus
+start_session_bus
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 

@@ -3,8 +3,6 @@
 # user does with them, mouse and keyboard.
 source "$(dirname "$0")/desktop.sh"
 
-MANAGERS=(${VORNA_MANAGERS:-openbox mutter kwin xfwm4})
-
 # Managers that keep every window wholly on the screen, whatever it asks for.
 KEEP_ON_SCREEN=" mutter xfwm4 "
 
