@@ -1,8 +1,9 @@
-# The same layout whatever faces the machine has: the program carries
-# metric-compatible faces for those its windows name. Each world is a
-# fontconfig setup of its own; in each, what the number, the heading and the
-# About window's texts draw is the same box, give or take a pixel. Where the
-# machine has a face of a family the windows name, that face draws the text.
+# The same layout whatever faces the machine has and whichever window manager
+# runs: the program carries metric-compatible faces for those its windows
+# name. Each world is a fontconfig setup of its own; in each, under each
+# manager, what the number, the heading and the About window's texts draw is
+# the same box, give or take a pixel. Where the machine has a face of a family
+# the windows name, that face draws the text.
 source "$(dirname "$0")/desktop.sh"
 
 conf() { # NAME BODY: a fontconfig file for one world
@@ -52,26 +53,28 @@ sys.exit(not any(abs(int(a) - int(b)) > 1 for k in keys for a, b in zip(first[k]
 PY
 }
 
-start_desktop 1280x1024
 first=
-for world in "this machine's faces" "no Liberation faces" "no faces at all" "a face named Courier New"; do
-  faces=$(FONTCONFIG_FILE=${WORLDS[$world]} fc-list | wc -l)
-  launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
-  snap_heading_shown "$WORK/main.png"
-  CONTEXT=$world
-  click_at "$MAIN" $NUMBER
-  about_shown "a click on the number"
-  snap_settled "$ABOUT" "$WORK/about.png"
-  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
-  drawn="$(boxes "$WORK/main.png" "${REMINDER_TEXTS[@]}") $(boxes "$WORK/about.png" "${ABOUT_TEXTS[@]}")"
-  drawn=$(echo $drawn)
-  if [ -z "$first" ]; then
-    first=$drawn
-  elif [ "$world" = "a face named Courier New" ]; then
-    boxes_differ "$first" "$drawn" number || fail "$world: the number is drawn with the program's own face: $drawn"
-    ! boxes_differ "$first" "$drawn" heading credit author note button || fail "$world: the other texts moved: $drawn, not $first"
-  else
-    ! boxes_differ "$first" "$drawn" || fail "$world ($faces faces): drawn otherwise: $drawn, not $first"
-  fi
-  ok "$world ($faces faces): $drawn"
+for M in "${MANAGERS[@]}"; do
+  start_desktop 1280x1024 "$M"
+  for world in "this machine's faces" "no Liberation faces" "no faces at all" "a face named Courier New"; do
+    faces=$(FONTCONFIG_FILE=${WORLDS[$world]} fc-list | wc -l)
+    CONTEXT="$M, $world"
+    launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
+    snap_heading_shown "$WORK/main.png"
+    click_at "$MAIN" $NUMBER
+    about_shown "a click on the number"
+    snap_settled "$ABOUT" "$WORK/about.png"
+    kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+    drawn="$(boxes "$WORK/main.png" "${REMINDER_TEXTS[@]}") $(boxes "$WORK/about.png" "${ABOUT_TEXTS[@]}")"
+    drawn=$(echo $drawn)
+    if [ -z "$first" ]; then
+      first=$drawn
+    elif [ "$world" = "a face named Courier New" ]; then
+      boxes_differ "$first" "$drawn" number || fail "$CONTEXT: the number is drawn with the program's own face: $drawn"
+      ! boxes_differ "$first" "$drawn" heading credit author note button || fail "$CONTEXT: the other texts moved: $drawn, not $first"
+    else
+      ! boxes_differ "$first" "$drawn" || fail "$CONTEXT ($faces faces): drawn otherwise: $drawn, not $first"
+    fi
+    ok "$CONTEXT ($faces faces): $drawn"
+  done
 done
