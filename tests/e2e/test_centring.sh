@@ -30,3 +30,15 @@ for primary in left right; do
   launch
   if [ $primary = left ]; then centred_on 1024 768 0 "two monitors, primary left"; else centred_on 1024 768 1024 "two monitors, primary right"; fi
 done
+
+# A frame told only once the window is shown, as some managers do, and by no
+# manager that would move the window itself: the program moves it once, so
+# that the outer frame it now has is centred.
+start_desktop 1024x768 none
+launch
+wait_for 10 sh -c "xwininfo -id $MAIN | grep -q IsViewable" || fail "the reminder is not shown"
+read -r before_x before_y _ < <(client_geometry "$MAIN")
+xprop -id "$MAIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 2,6,30,4
+wait_for 10 sh -c "[ \"\$(xwininfo -id $MAIN | awk '/Absolute upper-left Y/ { print \$NF }')\" != $before_y ]" ||
+  fail "a frame told after the window shows: the window stayed at $before_x,$before_y"
+centred_on 1024 768 0 "a frame told after the window shows, the window at $before_x,$before_y before"

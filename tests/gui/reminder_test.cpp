@@ -77,7 +77,7 @@ private slots:
         QVERIFY(longer.width() > 3 * one.width());
     }
 
-    void outerFrameIsCentredOnTheScreen()
+    void centredWhereNoFrameIsDrawn()
     {
         start(year{1998} / July / day{3});
         auto* window = topLevel("frmMain");
