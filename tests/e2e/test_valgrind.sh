@@ -20,6 +20,8 @@ for bus in "$private_bus" "$NO_BUS" autolaunch; do
   click_at "$MAIN" $NUMBER
   exits_within 240 "$VORNA_PID" || fail "still running long after its minute"
   [ "$STATUS" = 0 ] || fail "memcheck found errors with the bus at $bus (status $STATUS):"$'\n'"$(grep -v '^==[0-9]*== *$' "$WORK/stderr" | head -80)"
-  grep -q 'ERROR SUMMARY: 0 errors' "$WORK/stderr" || fail "no clean summary: $(tail -5 "$WORK/stderr")"
-  ok "the whole minute under memcheck, bus at $bus: $(grep -o 'ERROR SUMMARY: .*' "$WORK/stderr")"
+  # The program's own summary: a child forked to start a bus has its own.
+  summary=$(grep -o "^==$VORNA_PID== ERROR SUMMARY: .*" "$WORK/stderr") || true
+  [[ $summary == *"ERROR SUMMARY: 0 errors"* ]] || fail "no clean summary: $(tail -5 "$WORK/stderr")"
+  ok "the whole minute under memcheck, bus at $bus: ${summary#*== }"
 done
