@@ -31,6 +31,12 @@ cat >"$WORK/fonts.conf" <<XML
 XML
 export FONTCONFIG_FILE="$WORK/fonts.conf"
 
+# A runtime folder of the test's own, as a desktop session has. Without one,
+# the accessibility bus puts its socket in the user's cache folder, where two
+# tests at once take each other's.
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # What the test saw when it failed: the windows on the display, what the
 # program printed, the window manager's and the X server's logs. One failure
 # in CI is then enough to find its cause.

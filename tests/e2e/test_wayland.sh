@@ -3,8 +3,6 @@
 # user sets QT_QPA_PLATFORM. Each run ends by itself, with status 0.
 source "$(dirname "$0")/desktop.sh"
 
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
 
 # start_weston SOCKET [--xwayland]
