@@ -24,8 +24,9 @@ JOBS ?= $(shell nproc)
 
 # The unit and widget tests once more in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer and without the X11 parts, as where Qt has no
-# X11 (Windows, macOS, a Wayland-only Qt); then every test.
-test: build
+# X11 (Windows, macOS, a Wayland-only Qt); the Debian package, which the
+# install test installs; then every test.
+test: build package
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
@@ -36,8 +37,9 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package, in $(BUILD)/package, passed by lintian.
+package: deps
+	@scripts/package $(BUILD)/package
 
 clean:
 	rm -rf $(BUILD)

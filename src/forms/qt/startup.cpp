@@ -25,6 +25,8 @@ int run(const Form& startup)
     // A screen reader announces the program by this name.
     QApplication::setApplicationName(QStringLiteral(VORNA_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(VORNA_VERSION));
+    // Desktops find the program's entry, its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORNA_APP_ID));
     reportToolkitFailures();
     if (const auto why = chooseDisplay(); !why.empty())
         fatal(why);
