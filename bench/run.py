@@ -187,7 +187,9 @@ def main():
     print('| vorna over its whole minute | figure | target |')
     print('|---|---:|---:|')
     print(f'| CPU, user + system, start to end (s) | {marked(f"{cpu:.3f}", cpu > MAX_CPU_S)} | {MAX_CPU_S} |')
-    print(f'| blink toggles | {marked(str(blinks), blinks != 80)} | 80 |')
+    # The 80th toggle is due at the very moment the minute ends: whichever
+    # timer the event loop serves first decides whether it is drawn.
+    print(f'| blink toggles | {marked(str(blinks), blinks not in (79, 80))} | 79 or 80 |')
     print(f'| worst blink toggle off its due time (ms) | '
           f'{marked(f"{worst_blink:.2f}", worst_blink > floor + MAX_BLINK_OVER_FLOOR_MS)} | '
           f'{floor + MAX_BLINK_OVER_FLOOR_MS:.2f} |')
