@@ -2,7 +2,10 @@
 # AT-SPI on the test's own session bus.
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+# The launcher keeps "a screen reader is listening" in GSettings: in memory,
+# as the test's bus starts no settings service, and so that nothing is
+# written to the user's settings, nor read from what an earlier run left there.
+GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
 wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
   fail "no accessibility bus"
 # What a screen reader does when it starts: it says one is listening.
