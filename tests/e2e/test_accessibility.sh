@@ -16,7 +16,6 @@ for M in "${MANAGERS[@]}"; do
 
   click_at "$MAIN" $NUMBER
   about_shown "a click on the number"
-  tree || true
   reads "| About the author, or out-patient whichever you prefer |"
   reads "label | Written in C++ with Qt"
   reads "label | By: Tamsel |"

@@ -36,9 +36,9 @@ done
 # that the outer frame it now has is centred.
 start_desktop 1024x768 none
 launch
-wait_for 10 sh -c "xwininfo -id $MAIN | grep -q IsViewable" || fail "the reminder is not shown"
+wait_for 10 is_mapped "$MAIN" || fail "the reminder is not shown"
 read -r before_x before_y _ < <(client_geometry "$MAIN")
+moved() { [ "$(client_geometry "$MAIN" | cut -d' ' -f1,2)" != "$before_x $before_y" ]; }
 xprop -id "$MAIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 2,6,30,4
-wait_for 10 sh -c "[ \"\$(xwininfo -id $MAIN | awk '/Absolute upper-left Y/ { print \$NF }')\" != $before_y ]" ||
-  fail "a frame told after the window shows: the window stayed at $before_x,$before_y"
+wait_for 10 moved || fail "a frame told after the window shows: the window stayed at $before_x,$before_y"
 centred_on 1024 768 0 "a frame told after the window shows, the window at $before_x,$before_y before"
