@@ -1,19 +1,29 @@
 BUILD ?= build
 
-.PHONY: all deps configure build run test install package clean screenshot bench
+.PHONY: all deps test-deps bench-deps configure build run test install package clean screenshot bench
 
 all: build
 
+# What building and running need, and no more; make test and make bench add
+# their own.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build
+
+# The tests, their probes and the bench's tools are built only for make test
+# and make bench (CTest's BUILD_TESTING); the program needs none of their
+# packages.
+TESTING ?= OFF
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -Wno-dev >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=$(TESTING) -Wno-dev >/dev/null
 
 build: configure
 	@cmake --build $(BUILD)
 
+# Without a display, the program is shown on a virtual one, which needs its
+# own packages.
 run: build
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || scripts/install-deps display
 	@scripts/run $(BUILD)/vorna
 
 # As many tests at once as the machine has cores; a test that keeps every
@@ -26,11 +36,15 @@ JOBS ?= $(shell nproc)
 # UndefinedBehaviorSanitizer and without the X11 parts, as where Qt has no
 # X11 (Windows, macOS, a Wayland-only Qt); the Debian package, which the
 # install test installs; then every test.
-test: build package
+test: export TESTING = ON
+test: test-deps build package
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
 	@cd $(BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j$(JOBS)
+
+test-deps:
+	@scripts/install-deps test
 
 PREFIX ?= /usr/local
 
@@ -38,19 +52,23 @@ install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, in $(BUILD)/package, passed by lintian.
-package: deps
+package: test-deps
 	@scripts/package $(BUILD)/package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize
 
 # The picture in the README, taken by the end-to-end harness.
-screenshot: build
+screenshot: export TESTING = ON
+screenshot: test-deps build
 	@VORNA_SCREENSHOT=$(CURDIR)/docs/screenshot.png bash tests/e2e/test_about_window.sh $(BUILD)/vorna >/dev/null
 	@echo docs/screenshot.png
 
 # Side by side with the alternatives; not part of `make test`. See bench/run.py.
-bench: build
-	@scripts/install-deps bench
+bench: export TESTING = ON
+bench: bench-deps build
 	@cmake --build $(BUILD) --target bench_tools timer_probe
 	@python3 bench/run.py $(BUILD)
+
+bench-deps:
+	@scripts/install-deps bench
