@@ -90,6 +90,10 @@ struct FormDescription {
     std::string name;
     std::string caption;
     Color backColor = 0;
+    // Both are fixed in size with a close box and nothing else. The Qt
+    // adapter gives both the same plain window: under X11 managers a tool
+    // window is kept above its program's other windows and minimised with
+    // them, and a dialog with no owner lands in one manager's taskbar.
     BorderStyle borderStyle = BorderStyle::FixedDialog;
     std::vector<std::string> icon; // resource paths, one per size
     bool maxButton = false;

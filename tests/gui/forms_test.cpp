@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QResource>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "fixture.h"
 #include "forms/program.h"
@@ -55,6 +57,49 @@ const Form ticking{
          }},
         {"lblWord_Click", [](Program&) { clicks << "lblWord_Click"; }},
     },
+};
+
+// A window of the test's own above the probe.
+const Form other{
+    .description{
+        .name = "frmOther",
+        .caption = "Other",
+        .client{.left = 0, .top = 0, .width = 3000, .height = 3000},
+    },
+};
+
+// One control of every kind, and a handler for each event a kind has: the
+// events of the form model, Load, Unload and Click of the window, Click of
+// a label and a button, Timer of a timer, GotFocus of a text box, none of
+// an image.
+const char* const everyEvent[] = {
+    "Form_Load", "Form_Unload", "Form_Click", "lblEvery_Click", "tmrEvery_Timer", "cmdEvery_Click", "txtEvery_GotFocus",
+};
+QStringList fired;
+
+template <std::size_t... I>
+std::vector<std::pair<std::string, Handler>> recordingHandlers(std::index_sequence<I...>)
+{
+    return {{everyEvent[I], [](Program&) {
+                 if (!fired.contains(everyEvent[I]))
+                     fired << everyEvent[I];
+             }}...};
+}
+
+const Form everyKind{
+    .description{
+        .name = "frmEvery",
+        .caption = "Every kind",
+        .client{.left = 0, .top = 0, .width = 4500, .height = 4500},
+        .controls{
+            forms::Timer{.name = "tmrEvery", .interval = 10},
+            forms::Label{.name = "lblEvery", .caption = "label", .rect{.left = 150, .top = 150, .width = 900, .height = 300}},
+            CommandButton{.name = "cmdEvery", .caption = "button", .rect{.left = 150, .top = 750, .width = 1200, .height = 450}, .tabIndex = 0},
+            TextBox{.name = "txtEvery", .text = "text", .rect{.left = 150, .top = 1500, .width = 1500, .height = 900}, .tabIndex = 1},
+            Image{.name = "imgEvery", .rect{.left = 2250, .top = 150, .width = 900, .height = 900}},
+        },
+    },
+    .handlers = recordingHandlers(std::make_index_sequence<std::size(everyEvent)>()),
 };
 
 } // namespace
@@ -131,10 +176,55 @@ private slots:
     {
         program->show(probe);
         QPointer<QWidget> first = topLevel("frmProbe");
+        program->show(other);
+        QTRY_COMPARE(QApplication::activeWindow(), topLevel("frmOther"));
+
         program->show(probe);
+
+        QTRY_COMPARE(QApplication::activeWindow(), first.data());
         QCOMPARE(loads, 1);
         QCOMPARE(topLevel("frmProbe"), first.data());
-        QVERIFY(first->isVisible());
+        QVERIFY(topLevel("frmOther")->isVisible());
+    }
+
+    // Every event the form model gives a kind of control reaches the
+    // handler of that name, through the real widgets; a handler for any
+    // other is refused as the window loads.
+    void everyEventOfEveryKindReachesItsHandler()
+    {
+        fired.clear();
+        program->show(everyKind);
+        auto* window = topLevel("frmEvery");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        clickAt(window, {280, 10});
+        clickAt(control("frmEvery", "lblEvery"), {5, 5});
+        clickAt(control("frmEvery", "imgEvery"), {5, 5});
+        clickAt(control("frmEvery", "cmdEvery"), {5, 5});
+        clickAt(control("frmEvery", "txtEvery"), {5, 5});
+        QTRY_VERIFY(fired.contains("tmrEvery_Timer"));
+        window->close();
+
+        QStringList expected;
+        for (const char* name : everyEvent)
+            expected << name;
+        expected.sort();
+        fired.sort();
+        QCOMPARE(fired, expected);
+    }
+
+    // A window closed by the user goes with its timers, at once: its widgets
+    // are deleted only later, and no handler may run for a window that is
+    // no longer loaded.
+    void closedWindowsTimersStop()
+    {
+        program->show(probe);
+        QPointer<QTimer> timer = control<QTimer>("frmProbe", "tmrTick");
+        QVERIFY(timer && timer->isActive());
+
+        topLevel("frmProbe")->close();
+
+        QVERIFY(timer && !timer->isActive());
     }
 
     void closedWindowIsLoadedAgainByTheNextShow()

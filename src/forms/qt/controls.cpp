@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "forms/events.h"
 #include "forms/qt/form.h"
 
 namespace forms {
@@ -156,9 +157,10 @@ private:
     FormEvents events_;
     std::unique_ptr<LoadedForm> f_;
 
-    std::function<void()> firing(std::string handlerName) const
+    template <typename Kind>
+    std::function<void()> firing(const Kind& owner, std::type_identity_t<EventOf<Kind>> event) const
     {
-        return [fire = events_.fire, handlerName = std::move(handlerName)] { fire(handlerName); };
+        return [fire = events_.fire, name = handlerName(owner, event)] { fire(name); };
     }
 
     void addWindow()
@@ -185,10 +187,10 @@ private:
         setColor(w, QPalette::Window, d_.backColor);
         w.setAutoFillBackground(true);
         w.setFixedSize(pixels(d_.client).size());
-        w.clicked = firing("Form_Click");
-        w.closing = [events = events_] {
-            events.fire("Form_Unload");
-            events.closed();
+        w.clicked = firing(d_, "Click");
+        w.closing = [unloading = firing(d_, "Unload"), closed = events_.closed] {
+            unloading();
+            closed();
         };
         f_->widget = std::move(window);
     }
@@ -209,7 +211,7 @@ private:
             label->setFont(qFont(*d.font));
         if (d.autoSize)
             label->resize(label->sizeHint());
-        label->clicked = firing(d.name + "_Click");
+        label->clicked = firing(d, "Click");
         f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
     }
 
@@ -219,7 +221,7 @@ private:
         timer->setObjectName(QString::fromStdString(d.name));
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(d.interval);
-        QObject::connect(timer, &QTimer::timeout, firing(d.name + "_Timer"));
+        QObject::connect(timer, &QTimer::timeout, firing(d, "Timer"));
         f_->timers.push_back(timer);
     }
 
@@ -232,7 +234,7 @@ private:
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(*button, d.accessibleName);
-        QObject::connect(button, &QPushButton::clicked, firing(d.name + "_Click"));
+        QObject::connect(button, &QPushButton::clicked, firing(d, "Click"));
         f_->focusable.emplace(d.name, button);
     }
 
@@ -263,7 +265,7 @@ private:
         if (d.font)
             textBox->setFont(qFont(*d.font));
         setAccessibleName(*textBox, d.accessibleName);
-        textBox->gotFocus = firing(d.name + "_GotFocus");
+        textBox->gotFocus = firing(d, "GotFocus");
         f_->focusable.emplace(d.name, textBox);
     }
 

@@ -129,17 +129,22 @@ void ManagedWindow::showNow()
 
 // Window managers differ in what they activate when the active window goes:
 // the user goes back to the window they came from, as in any desktop dialog.
-void ManagedWindow::hide()
+void ManagedWindow::hideReturningActivation()
 {
     const bool wasActive = window_.isActiveWindow();
-    withdraw();
+    unmap();
     if (wasActive && cameFrom_ && cameFrom_->isVisible()) {
         cameFrom_->raise();
         cameFrom_->activateWindow();
     }
 }
 
-void ManagedWindow::withdraw()
+void ManagedWindow::hideAtEnd()
+{
+    unmap();
+}
+
+void ManagedWindow::unmap()
 {
     showPending_ = false;
     window_.hide();

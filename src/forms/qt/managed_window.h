@@ -32,11 +32,11 @@ public:
     // window whose frame was asked for is shown once the answer comes, so
     // that it stands by its outer frame from its first map.
     void show();
-    // Hidden; where it was the active window, the one the user came from is
-    // active again.
-    void hide();
-    // Hidden as the program ends: nothing else comes to the front.
-    void withdraw();
+    // Hidden while the program goes on (Back, the close box); where it was
+    // the active window, the one the user came from is active again.
+    void hideReturningActivation();
+    // Hidden as the program ends: nothing else is activated or raised.
+    void hideAtEnd();
 
 private:
     QWidget& window_;
@@ -53,6 +53,7 @@ private:
     void frameChanged(QMarginsF frame);
     void frameAnswered();
     void showNow();
+    void unmap();
 };
 
 } // namespace forms

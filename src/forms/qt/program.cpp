@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "forms/events.h"
 #include "forms/program.h"
 #include "forms/qt/fatal.h"
 #include "forms/qt/form.h"
@@ -17,56 +18,16 @@
 namespace forms {
 
 // The screen is the primary monitor; positions on it are from its top-left.
+// Asked for by handlers and by the window manager's events alike, so a
+// display with no screen left ends the program here, not as an exception
+// out of the event loop.
 QRect screenGeometry()
 {
     const auto* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        throw ToolkitError("no screen");
+        fatal("no screen");
     return screen->geometry();
 }
-
-namespace {
-
-std::vector<std::string> eventsOf(const Control& control)
-{
-    return std::visit(
-        [](const auto& c) -> std::vector<std::string> {
-            using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, forms::Label> || std::is_same_v<T, CommandButton>)
-                return {"Click"};
-            else if constexpr (std::is_same_v<T, forms::Timer>)
-                return {"Timer"};
-            else if constexpr (std::is_same_v<T, TextBox>)
-                return {"GotFocus"};
-            else
-                return {};
-        },
-        control);
-}
-
-const std::string& nameOf(const Control& control)
-{
-    return std::visit([](const auto& c) -> const std::string& { return c.name; }, control);
-}
-
-bool isEvent(const FormDescription& form, const std::string& handlerName)
-{
-    const auto underscore = handlerName.find('_');
-    if (underscore == std::string::npos)
-        return false;
-    const auto owner = handlerName.substr(0, underscore);
-    const auto event = handlerName.substr(underscore + 1);
-    if (owner == "Form")
-        return event == "Load" || event == "Unload" || event == "Click";
-    const auto control = std::find_if(form.controls.begin(), form.controls.end(),
-                                      [&](const Control& c) { return nameOf(c) == owner; });
-    if (control == form.controls.end())
-        return false;
-    const auto events = eventsOf(*control);
-    return std::find(events.begin(), events.end(), event) != events.end();
-}
-
-} // namespace
 
 struct Program::Impl {
     Program& program;
@@ -96,12 +57,15 @@ struct Program::Impl {
         }
     }
 
-    void unload(const Form& form)
+    // Closed by the user: gone with its widgets and timers, so that the next
+    // show loads it afresh.
+    void unloadClosed(const Form& form)
     {
         const auto it = loaded.find(&form);
         if (it == loaded.end())
             return;
-        it->second->managed->hide();
+        stopTimers(*it->second);
+        it->second->managed->hideReturningActivation();
         it->second->widget.release()->deleteLater();
         loaded.erase(it);
     }
@@ -110,7 +74,7 @@ struct Program::Impl {
     {
         const auto& d = form.description;
         for (const auto& [name, handler] : form.handlers)
-            if (!isEvent(d, name))
+            if (!bindsToEvent(d, name))
                 throw ToolkitError(d.name + ": no control and event for handler " + name);
 
         auto f = buildForm(form, FormEvents{
@@ -118,7 +82,7 @@ struct Program::Impl {
                                      .closed =
                                          [this, &form] {
                                              if (!ended)
-                                                 unload(form);
+                                                 unloadClosed(form);
                                          },
                                  });
         auto& w = *f->widget;
@@ -132,6 +96,12 @@ struct Program::Impl {
         for (auto* timer : f.timers)
             timer->start();
     }
+
+    static void stopTimers(const LoadedForm& f)
+    {
+        for (auto* timer : f.timers)
+            timer->stop();
+    }
 };
 
 Program::Program() : impl_(std::make_unique<Impl>(Impl{*this, {}, false})) {}
@@ -143,7 +113,7 @@ void Program::load(const Form& form)
     if (isLoaded(form))
         return;
     impl_->startTimers(impl_->create(form));
-    impl_->fire(form, "Form_Load");
+    impl_->fire(form, handlerName(form.description, "Load"));
 }
 
 void Program::show(const Form& form)
@@ -155,7 +125,7 @@ void Program::show(const Form& form)
 
 void Program::hide(const Form& form)
 {
-    impl_->find(form).managed->hide();
+    impl_->find(form).managed->hideReturningActivation();
 }
 
 void Program::end()
@@ -164,9 +134,8 @@ void Program::end()
         return;
     impl_->ended = true;
     for (auto& [form, f] : impl_->loaded) {
-        for (auto* timer : f->timers)
-            timer->stop();
-        f->managed->withdraw();
+        Impl::stopTimers(*f);
+        f->managed->hideAtEnd();
     }
     QCoreApplication::exit(0);
 }
