@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QPointer>
 #include <QResource>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <utility>
 
@@ -273,6 +275,37 @@ private slots:
         const int id = QFontDatabase::addApplicationFontFromData(ownFace(resource.toLatin1().constData()));
         QVERIFY(id != -1);
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{family});
+    }
+
+    // Whatever the machine's fontconfig configuration, even one that does
+    // not parse, the toolkit is left to list none of the machine's faces.
+    void machineFacesAreNeverListed_data()
+    {
+        QTest::addColumn<QByteArray>("configuration");
+        QTest::newRow("the machine's") << QByteArray();
+        QTest::newRow("one that does not parse") << QByteArray("<fontconfig><dir>/usr/share/fonts</dir><broken");
+    }
+
+    void machineFacesAreNeverListed()
+    {
+        QFETCH(QByteArray, configuration);
+        FcConfig* everyFace = FcInitLoadConfigAndFonts();
+        QVERIFY(FcConfigSetCurrent(everyFace));
+        FcConfigDestroy(everyFace);
+        QVERIFY(FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem)->nfont > 0);
+        QTemporaryFile file;
+        if (!configuration.isEmpty()) {
+            QVERIFY(file.open());
+            file.write(configuration);
+            file.close();
+            qputenv("FONTCONFIG_FILE", QFile::encodeName(file.fileName()));
+        }
+
+        chooseFaces();
+        qunsetenv("FONTCONFIG_FILE");
+
+        const FcFontSet* listed = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+        QCOMPARE(listed ? listed->nfont : 0, 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "forms/qt/faces.h"
+#include "forms/qt/fatal.h"
 
 #include <QApplication>
 #include <QFont>
@@ -76,6 +77,15 @@ QString installedFace(FcConfig* config, const char* family)
     FcPatternDestroy(pattern);
     return file;
 }
+
+bool useConfiguration(const QByteArray& xml)
+{
+    FcConfig* config = FcConfigCreate();
+    const bool parsed = config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse) &&
+                        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return parsed;
+}
 #endif
 
 } // namespace
@@ -96,10 +106,11 @@ void chooseFaces()
     const QByteArray file = qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ? QByteArray("fonts.conf") : qgetenv("FONTCONFIG_FILE");
     const QByteArray xml = "<fontconfig><include ignore_missing=\"yes\">" +
                            QString::fromLocal8Bit(file).toHtmlEscaped().toLocal8Bit() + "</include><reset-dirs/></fontconfig>";
-    FcConfig* config = FcConfigCreate();
-    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
+    // A configuration that does not parse loses only the desktop's
+    // rendering settings (fontconfig says which file and why): left to
+    // itself, fontconfig would fall back to listing every face it finds.
+    if (!useConfiguration(xml))
+        useConfiguration("<fontconfig><reset-dirs/></fontconfig>");
 #endif
 }
 
@@ -109,7 +120,8 @@ void useFaces()
         const auto installed = installedFaces.find(face.replaces);
         if (installed != installedFaces.end() && QFontDatabase::addApplicationFont(installed->second) != -1)
             continue;
-        QFontDatabase::addApplicationFontFromData(ownFace(face.resource));
+        if (QFontDatabase::addApplicationFontFromData(ownFace(face.resource)) == -1)
+            fatal(std::string("cannot use the face it carries, ") + face.family);
         QFont::insertSubstitution(QString::fromLatin1(face.replaces), QString::fromLatin1(face.family));
     }
     QFont font = QApplication::font();
