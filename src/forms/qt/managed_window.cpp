@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "forms/qt/form.h"
@@ -58,17 +59,39 @@ void ManagedWindow::setTop(qreal top)
     place();
 }
 
-// The client area goes inside the outer frame.
+namespace {
+
+// The device pixel nearest a position; a half goes the same way whichever
+// path of arithmetic led to it.
+int nearestPixel(qreal device)
+{
+    return int(std::floor(device + 0.5 + 1e-6));
+}
+
+} // namespace
+
+// The client area goes inside the outer frame. Under a fractional scale
+// factor a logical position lands on a device pixel by rounding twice, up to
+// a pixel and a half away; the window is then moved to the device pixel
+// nearest where its outer frame was put.
 void ManagedWindow::place()
 {
     QRect client = window_.geometry();
     const QPoint screen = screenGeometry().topLeft();
     const QMarginsF& f = frame();
-    if (left_)
+    const qreal ratio = window_.devicePixelRatioF();
+    QPoint device = client.topLeft() * ratio;
+    if (left_) {
         client.moveLeft(screen.x() + qRound(*left_ + f.left()));
-    if (top_)
+        device.setX(screen.x() + nearestPixel((*left_ + f.left()) * ratio));
+    }
+    if (top_) {
         client.moveTop(screen.y() + qRound(*top_ + f.top()));
+        device.setY(screen.y() + nearestPixel((*top_ + f.top()) * ratio));
+    }
     window_.setGeometry(client);
+    if (ratio != 1.0)
+        x11::moveClient(window_, device);
 }
 
 // Some window managers tell the frame only once the window is mapped, or

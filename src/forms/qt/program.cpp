@@ -14,6 +14,7 @@
 #include "forms/qt/fatal.h"
 #include "forms/qt/form.h"
 #include "forms/qt/managed_window.h"
+#include "forms/qt/x11_window.h"
 
 namespace forms {
 
@@ -155,14 +156,28 @@ Window Program::window(const Form& form)
     return Window(impl_->find(form));
 }
 
+namespace {
+
+// In logical pixels, unrounded where the device size is known: under a
+// fractional scale factor the toolkit rounds it, and the centre with it.
+QSizeF screenSize()
+{
+    const QRect logical = screenGeometry();
+    if (const auto device = x11::deviceScreenSize())
+        return QSizeF(*device) / QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QSizeF(logical.size());
+}
+
+} // namespace
+
 float Program::screenWidth() const
 {
-    return float(screenGeometry().width() * twipsPerPixel);
+    return float(screenSize().width() * twipsPerPixel);
 }
 
 float Program::screenHeight() const
 {
-    return float(screenGeometry().height() * twipsPerPixel);
+    return float(screenSize().height() * twipsPerPixel);
 }
 
 float Window::width() const

@@ -129,6 +129,27 @@ void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)
     });
 }
 
+std::optional<QSize> deviceScreenSize()
+{
+    int screen = 0;
+    auto* e = ewmh(&screen);
+    if (!e || QGuiApplication::screens().size() != 1)
+        return std::nullopt;
+    const xcb_screen_t* root = e->screens[screen];
+    return QSize(root->width_in_pixels, root->height_in_pixels);
+}
+
+void moveClient(QWidget& window, QPoint device)
+{
+    auto* e = ewmh();
+    if (!e)
+        return;
+    const uint32_t position[] = {static_cast<uint32_t>(device.x()), static_cast<uint32_t>(device.y())};
+    xcb_configure_window(e->connection, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         position);
+    xcb_flush(e->connection);
+}
+
 void skipTaskbar(QWidget& window)
 {
     auto* e = ewmh();

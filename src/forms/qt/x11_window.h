@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace forms::x11 {
 
@@ -26,8 +27,19 @@ void followFrameExtents(QWidget& window, std::function<void(QMarginsF)> changed)
 // window is withdrawn, so it is said again before every map.
 void skipTaskbar(QWidget& window);
 
+// The size of the screen in device pixels, where the toolkit's logical size
+// of it is rounded under a fractional scale factor; known where the display
+// is one screen.
+std::optional<QSize> deviceScreenSize();
+
+// Moves the window's client area to this point in device pixels, which a
+// logical position under a fractional scale factor cannot always name.
+void moveClient(QWidget& window, QPoint device);
+
 #else
 
+inline std::optional<QSize> deviceScreenSize() { return std::nullopt; }
+inline void moveClient(QWidget&, QPoint) {}
 inline bool requestFrameExtents(QWidget&) { return false; }
 inline void followFrameExtents(QWidget&, std::function<void(QMarginsF)>) {}
 inline void skipTaskbar(QWidget&) {}
