@@ -3,13 +3,16 @@
 # whole note, the button and the portrait.
 source "$(dirname "$0")/a11y.sh"
 
+start_screen_reader_bus
+
 for M in "${MANAGERS[@]}"; do
   CONTEXT=$M
   start_desktop 1024x768 "$M"
   launch faketime "@1997-11-05 12:00:00"
   : >"$WORK/tree.txt"
   reads "application | Vorna Reminder |"
-  reads "| Vorna Reminder |"
+  # Its window, one level below the application.
+  reads "  filler | Vorna Reminder |"
   reads "label | Days Till Vorna |"
   reads "label | 241 |"
   ok "$M: the program's name, the reminder's title, heading and number"
@@ -31,5 +34,5 @@ for M in "${MANAGERS[@]}"; do
       fail "$M: the title is not the caption: $(xprop -id "${window%%:*}" _NET_WM_NAME)"
   done
   ok "$M: window titles exactly the captions"
-  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+  stop_vorna
 done

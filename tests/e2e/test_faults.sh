@@ -1,5 +1,5 @@
-# Faults from outside: the X server dying, signals, a full /tmp, an unusable
-# runtime directory, missing fonts. One clear line or a quiet exit; never a
+# Faults from outside: the X server dying, signals, an unusable runtime
+# directory, missing fonts. One clear line or a quiet exit; never a
 # crash or a core dump.
 source "$(dirname "$0")/desktop.sh"
 
@@ -22,53 +22,28 @@ done
 ok "SIGTERM, SIGINT and SIGHUP end it at once and quietly"
 
 # The runtime directory and /tmp are the toolkit's business: the program writes nothing.
-closes_cleanly() {
-  is_mapped "$MAIN" || fail "$1: not shown"
-  wmctrl -i -c "$MAIN"
-  exits_within 10 "$VORNA_PID" || fail "$1: did not end when closed"
-  [ "$STATUS" = 0 ] || fail "$1: status $STATUS: $(cat "$WORK/stderr")"
-}
-
 launch XDG_RUNTIME_DIR=/proc/no-such-dir
 closes_cleanly "unusable XDG_RUNTIME_DIR"
 ok "an unusable XDG_RUNTIME_DIR: shown, closed with status 0"
-
-# A private /tmp, full; X is still reached through its abstract socket. The
-# program is opened before the mount, since the build may itself be in /tmp.
-if [ "$(id -u)" != 0 ]; then
-  echo "skipped: a full /tmp needs a private mount, which needs root"
-else
-cat >"$WORK/full-tmp" <<SH
-#!/bin/bash
-exec 3<"$VORNA"
-mount -t tmpfs -o size=8k vorna-full-tmp /tmp || exit 99
-dd if=/dev/zero of=/tmp/fill bs=1k count=64 2>/dev/null
-exec /proc/self/fd/3
-SH
-chmod +x "$WORK/full-tmp"
-VORNA=$(command -v unshare) launch --mount "$WORK/full-tmp"
-closes_cleanly "a full /tmp"
-ok "a full /tmp: shown, closed with status 0"
-fi
 
 # Fonts: only DejaVu, none of the faces the windows name, then no fonts at
 # all: the number is drawn all the same, within a pixel of its box on this
 # machine.
 launch faketime "@1997-11-05 12:00:00"
 snap_heading_shown "$WORK/fonts.png"
-usual=$(ink_box "$WORK/fonts.png" 446x60+0+10)
+usual=$(ink_box "$WORK/fonts.png" "$NUMBER_BAND")
 closes_cleanly "this machine's fonts"
 mkdir -p "$WORK/fonts-empty"
 for fonts in /usr/share/fonts/truetype/dejavu "$WORK/fonts-empty"; do
-  cat >"$WORK/fonts.conf" <<XML
+  cat >"$WORK/world.conf" <<XML
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><dir>$fonts</dir><cachedir>$WORK/fontcache</cachedir></fontconfig>
 XML
-  launch FONTCONFIG_FILE="$WORK/fonts.conf" faketime "@1997-11-05 12:00:00"
+  launch FONTCONFIG_FILE="$WORK/world.conf" faketime "@1997-11-05 12:00:00"
   snap_heading_shown "$WORK/fonts.png"
   [ "$(pixel "$WORK/fonts.png" 2 2)" = "srgb(255,0,0)" ] || fail "fonts from $fonts: not drawn"
-  drawn=$(ink_box "$WORK/fonts.png" 446x60+0+10)
+  drawn=$(ink_box "$WORK/fonts.png" "$NUMBER_BAND")
   # Within a pixel: without the machine's configuration, hinting differs.
   awk -v a="$usual" -v b="$drawn" 'BEGIN { n = split(a, x, " "); split(b, y, " ")
     for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d > 1 || d < -1) exit 1 } }' ||

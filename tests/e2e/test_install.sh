@@ -5,6 +5,8 @@ source "$(dirname "$0")/desktop.sh"
 
 BUILD=$(dirname "$VORNA")
 ID=org.vornareminder.vorna
+# The version as the newest entry of the changelog gives it, the one place it is written.
+VERSION=$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Version)
 
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null
 for f in bin/vorna share/man/man1/vorna.1 share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
@@ -29,12 +31,12 @@ appstreamcli validate --pedantic --no-net "$WORK/prefix/share/metainfo/$ID.metai
   fail "metainfo: $(cat "$WORK/as.log")"
 ! grep -qE '^[EW]:' "$WORK/as.log" || fail "metainfo: $(cat "$WORK/as.log")"
 released=$(date -u -d "@$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Timestamp)" +%F)
-grep -q "<release version=\"1.00\" date=\"$released\"" "$WORK/prefix/share/metainfo/$ID.metainfo.xml" ||
-  fail "metainfo release, not 1.00 of $released: $(grep '<release ' "$WORK/prefix/share/metainfo/$ID.metainfo.xml")"
+grep -q "<release version=\"$VERSION\" date=\"$released\"" "$WORK/prefix/share/metainfo/$ID.metainfo.xml" ||
+  fail "metainfo release, not $VERSION of $released: $(grep '<release ' "$WORK/prefix/share/metainfo/$ID.metainfo.xml")"
 ok "the manual page renders without warnings; desktop entry and metainfo validate"
 
 # Built by `make package` before the tests run.
-deb=$(ls "$BUILD"/package/vorna_1.00_*.deb 2>/dev/null) || fail "no package vorna_1.00 in $BUILD/package: make package builds it"
+deb=$(ls "$BUILD"/package/vorna_"$VERSION"_*.deb 2>/dev/null) || fail "no package vorna_$VERSION in $BUILD/package: make package builds it"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
 dpkg-deb -f "$deb" Built-Using | grep -q '^fonts-liberation2 (= ' || fail "the package does not say it carries faces from fonts-liberation2"
 dpkg-deb -c "$deb" >"$WORK/contents"
@@ -44,21 +46,23 @@ readelf -d "$WORK/root/usr/bin/vorna" | grep -E 'RPATH|RUNPATH' && fail "the pro
 start_desktop 1024x768
 VORNA="$WORK/root/usr/bin/vorna" launch
 ok "the Debian package holds its manual page and says what it carries; its program shows its window"
-kill "$VORNA_PID"
+stop_vorna
 
 rc=$(mktemp -p "$WORK" XXXX.res)
 x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc-header \
   --preprocessor-arg=-D_WIN32 --preprocessor-arg=-DRC_INVOKED \
   --preprocessor-arg=-I/usr/x86_64-w64-mingw32/include "$BUILD/vorna.rc" -O coff -o "$rc" || fail "windres"
 strings -el "$rc" | tr '\n' '|' >"$WORK/rc.txt"
-for pair in "ProductName|Vorna Reminder" "FileVersion|1.00" "ProductVersion|1.00" "InternalName|vorna" "040904B0"; do
+for pair in "ProductName|Vorna Reminder" "FileVersion|$VERSION" "ProductVersion|$VERSION" "InternalName|vorna" "040904B0"; do
   grep -qF "$pair|" "$WORK/rc.txt" || fail "version resource lacks $pair: $(cat "$WORK/rc.txt")"
 done
-python3 - "$rc" <<'PY' || fail "version resource numbers"
+python3 - "$rc" "$VERSION" <<'PY' || fail "version resource numbers"
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
+major, minor = map(int, sys.argv[2].split('.'))
 at = data.index(struct.pack('<I', 0xFEEF04BD))
 file_ms, file_ls, product_ms, product_ls = struct.unpack('<4I', data[at + 8:at + 24])
-assert (file_ms, file_ls, product_ms, product_ls) == (0x10000, 0, 0x10000, 0), (file_ms, file_ls)
+wanted = (major << 16 | minor, 0)
+assert (file_ms, file_ls) == wanted and (product_ms, product_ls) == wanted, (file_ms, file_ls, product_ms, product_ls)
 PY
-ok "the Windows version resource compiles: Vorna Reminder 1.00, 1.0.0.0, vorna, U.S. English"
+ok "the Windows version resource compiles: Vorna Reminder $VERSION, the same as numbers, vorna, U.S. English"
