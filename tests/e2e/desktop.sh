@@ -41,7 +41,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # program printed, the window manager's and the X server's logs. One failure
 # in CI is then enough to find its cause.
 report() {
-  local id log
+  local id log p
   echo "--- what the test saw ---"
   if [ -n "${DISPLAY:-}" ] && timeout 5 xdpyinfo >/dev/null 2>&1; then
     echo "display $DISPLAY, active window: $(timeout 5 xdotool getactivewindow 2>&1)"
@@ -59,6 +59,10 @@ report() {
     echo "display ${DISPLAY:-none}: does not answer"
   fi
   [ -z "${VORNA_PID:-}" ] || echo "process $VORNA_PID: $(kill -0 "$VORNA_PID" 2>/dev/null && echo running || echo ended)"
+  for p in "${SERVERS[@]}"; do
+    echo "$(ps -o args= -p "$p" 2>/dev/null || echo "process $p"): $(kill -0 "$p" 2>/dev/null &&
+      echo "running, $(ps -o stat=,time= -p "$p" | xargs)" || echo ended)"
+  done
   for log in "$WORK/stderr" "$WORK"/*.log; do
     [ -s "$log" ] || continue
     echo "${log#"$WORK"/}, last lines:"
@@ -81,6 +85,7 @@ fail() {
 # or hang while the program or manager waits on its answer. Every request
 # for a service that is not running fails at once.
 start_session_bus() {
+  [ -z "${BUS_PID:-}" ] || return 0
   : >"$WORK/bus"
   cat >"$WORK/bus.conf" <<XML
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -122,6 +127,7 @@ wait_for() {
 # take longer than any wait here, with no window managed meanwhile.
 start_desktop() {
   stop_desktop
+  start_session_bus
   : >"$WORK/display"
   # -noreset: an X server resets when its last client leaves, and a client
   # that connects meanwhile is turned away; the first check below would
@@ -155,6 +161,19 @@ start_manager() {
     [ $SECONDS -lt $deadline ] || fail "$1 did not start within 30 seconds"
     sleep 0.05
   done
+  # Saying it is there is not yet managing windows: what the tests rely on
+  # is that a window mapped now is taken and listed, and one that goes is
+  # let go.
+  xmessage -title vorna-probe -timeout 60 probe >/dev/null 2>&1 &
+  local probe=$!
+  until wmctrl -l 2>/dev/null | grep -q ' vorna-probe$'; do
+    kill -0 "$pid" 2>/dev/null || fail "$1 ended as it started"
+    [ $SECONDS -lt $deadline ] || fail "$1 answered, but manages no window within 30 seconds"
+    sleep 0.05
+  done
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  wait_for 10 sh -c "! wmctrl -l | grep -q ' vorna-probe$'" || fail "$1 keeps a window that is gone"
 }
 
 # The window managers of the common desktops, for the tests that run under
@@ -175,9 +194,8 @@ stop_desktop() {
   SERVERS=()
 }
 
-start_session_bus
-
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+# libfaketime, wherever this machine's architecture keeps it.
+FAKETIME_LIB=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "libfaketime is not installed"
 
 # start [VAR=value...] [faketime SPEC] [ARGS...]: starts vorna itself (not a
 # wrapper, so VORNA_PID is the program's own), with libfaketime's SPEC
@@ -244,6 +262,25 @@ exits_within() {
   wait "$2" || STATUS=$?
 }
 
+# closes_cleanly WHAT: the reminder is shown, and its close box ends the
+# program with status 0.
+closes_cleanly() {
+  is_mapped "$MAIN" || fail "$1: not shown"
+  wmctrl -i -c "$MAIN"
+  exits_within 10 "$VORNA_PID" || fail "$1: did not end when closed"
+  [ "$STATUS" = 0 ] || fail "$1: status $STATUS: $(cat "$WORK/stderr")"
+}
+
+# A test that cannot run here says so with this status, which CTest reports
+# as a skip.
+SKIP=77
+
+# stop_vorna: the running program ended, and waited for.
+stop_vorna() {
+  kill "$VORNA_PID" 2>/dev/null || true
+  wait "$VORNA_PID" 2>/dev/null || true
+}
+
 # snap ID FILE: the window's client area as the user sees it.
 snap() { import -window "$1" "$2"; }
 
@@ -253,7 +290,7 @@ snap_heading_shown() {
   local try
   for try in $(seq 20); do
     snap "$MAIN" "$1"
-    [ "$(ink "$1" 446x40+0+90)" != 0 ] && return 0
+    [ "$(ink "$1" "$HEADING_BAND")" != 0 ] && return 0
     sleep 0.2
   done
   fail "the heading never showed"
@@ -306,10 +343,61 @@ click_at() {
   xdotool click 1
 }
 
-# Where a user clicks, in each window's client area at scale factor 1, and
-# the About window's title.
-NUMBER="217 40" HEADING="200 110" SURFACE="10 10" BACK="404 250"
+# The windows' layout, as their tables give it in twips, 15 to a pixel at
+# scale factor 1: each number the tests expect is written here once, from
+# those tables, never read from the program.
+px() { echo $((($1 * 2 + 15) / 30)); } # twips to pixels, rounded
+# centre_of LEFT TOP WIDTH HEIGHT: "x y" of a box's centre, in pixels.
+centre_of() { echo "$(px $(($1 + $3 / 2))) $(px $(($2 + $4 / 2)))"; }
+MAIN_W=$(px 6690) MAIN_H=$(px 2160)       # the reminder's client area
+ABOUT_W=$(px 6690) ABOUT_H=$(px 4080)     # the About window's
+NUMBER_LEFT=$(px 3105)                    # the number grows to the right from here
+PORTRAIT_W=177                            # the portrait, in its own pixels
+# Regions of the reminder's client area, WxH+X+Y: where only the number
+# draws, and where only the heading does. The number's box reaches from 240
+# to 1275 twips down, the heading's from 1080: the two meet halfway through
+# that overlap, whatever face draws the number.
+BANDS_MEET=$(px $(((1080 + 1275) / 2)))
+NUMBER_BAND="${MAIN_W}x$BANDS_MEET+0+0"
+HEADING_BAND="${MAIN_W}x$((MAIN_H - BANDS_MEET))+0+$BANDS_MEET"
+# region LEFT TOP WIDTH HEIGHT: a box of the tables as WxH+X+Y in pixels.
+region() { echo "$(px $3)x$(px $4)+$(px $1)+$(px $2)"; }
+# Regions of the About window's client area, around each text: the credit
+# line's box; the author line's, from its top to the note's, as it sizes
+# itself to its text; the note's less the scroll bar at its right (about 20
+# pixels in any style); the button's face inside its border.
+CREDIT_BOX=$(region 2760 0 3855 375)
+AUTHOR_BAND=$(region 2760 480 3855 360)
+NOTE_TEXT="$(($(px 3735) - 20))x$(px 2535)+$(px 2880)+$(px 840)"
+BACK_FACE="$(($(px 855) - 6))x$(($(px 315) - 6))+$(($(px 5640) + 3))+$(($(px 3600) + 3))"
+# scaled VALUE FACTOR and scaled_region WxH+X+Y FACTOR: at a scale factor.
+scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+scaled_region() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$1"
+  echo "$(scaled "$w" "$2")x$(scaled "$h" "$2")+$(scaled "$x" "$2")+$(scaled "$y" "$2")"
+}
+
+# Where a user clicks, in each window's client area at scale factor 1: the
+# middle of the number's, the heading's and the button's stored boxes, and a
+# corner of the reminder's surface; and the About window's title.
+NUMBER=$(centre_of 3105 240 585 1035) HEADING=$(centre_of 990 1080 4755 825) SURFACE="10 10"
+BACK=$(centre_of 5640 3600 855 315)
 ABOUT_TITLE='^About the author, or out-patient whichever you prefer$'
+
+# centred_on SCREEN_W SCREEN_H [SCREEN_LEFT]: the reminder's outer frame is
+# centred on that screen within a pixel, the tolerance of every centring
+# check. Sets CENTRED to what it found.
+centred_on() {
+  frame_centred $(outer_geometry "$MAIN") "$@"
+}
+# frame_centred X Y W H SCREEN_W SCREEN_H [SCREEN_LEFT]: the same for a frame
+# given.
+frame_centred() {
+  local dx=$((2 * ($1 - ${7:-0}) + $3 - $5)) dy=$((2 * $2 + $4 - $6))
+  CENTRED="frame at $1,$2 $3x$4, its centre $(awk -v dx=$dx -v dy=$dy 'BEGIN { printf "%+g,%+g", dx / 2, dy / 2 }') off the screen's"
+  ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+}
 
 # about_shown WHAT: sets ABOUT once the About window is shown and active, and
 # so its focus on << Back. CONTEXT, where set, begins every failure.

@@ -11,9 +11,9 @@ launch faketime "@1998-07-03 12:00:00"
 numbers=()
 heading_is() {
   snap "$MAIN" "$WORK/blink.png"
-  numbers+=("$(convert "$WORK/blink.png" -crop 446x54+0+16 +repage rgb:- | md5sum | cut -c1-32)")
+  numbers+=("$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
   local heading
-  heading=$(ink "$WORK/blink.png" 446x60+0+80)
+  heading=$(ink "$WORK/blink.png" "$HEADING_BAND")
   if [ "$1" = on ]; then awk "BEGIN { exit !($heading > 0.02) }"; else awk "BEGIN { exit !($heading <= 0.02) }"; fi
 }
 for phase in on off on off on; do
@@ -22,5 +22,5 @@ done
 ok "the heading blinks: on, off, on, off, on"
 
 [ "$(printf '%s\n' "${numbers[@]}" | sort -u | wc -l)" = 1 ] || fail "the number changed between shots"
-[ "$(convert "$WORK/blink.png" -crop 446x54+0+16 +repage -format '%[fx:minima.r]' info:)" = 0 ] || fail "no number drawn"
+[ "$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage -format '%[fx:minima.r]' info:)" = 0 ] || fail "no number drawn"
 ok "the number stays, in ${#numbers[@]} shots"

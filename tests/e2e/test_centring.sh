@@ -3,20 +3,17 @@
 # side, on the primary one.
 source "$(dirname "$0")/desktop.sh"
 
-# centred_on WIDTH HEIGHT LEFT: the frame's centre is the monitor's, give or
-# take one pixel of rounding on each side.
-centred_on() {
-  read -r x y w h < <(outer_geometry "$MAIN")
-  dx=$((2 * (x - $3) + w - $1)); dy=$((2 * y + h - $2))
-  (( dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 )) || fail "$4: the frame is at $x,$y ${w}x$h"
-  ok "$4: frame at $x,$y ${w}x$h"
-  kill "$VORNA_PID"
+# is_centred WIDTH HEIGHT LEFT WHAT: on the monitor of that size and left edge.
+is_centred() {
+  centred_on "$1" "$2" "$3" || fail "$4: $CENTRED"
+  ok "$4: $CENTRED"
+  stop_vorna
 }
 
 for size in 1024x768 400x120 7680x4320; do
   start_desktop "$size"
   launch
-  centred_on "${size%x*}" "${size#*x}" 0 "centred on $size"
+  is_centred "${size%x*}" "${size#*x}" 0 "centred on $size"
 done
 
 start_desktop 2048x768
@@ -28,7 +25,7 @@ for primary in left right; do
   xrandr --setmonitor right 1024/270x768/200+1024+0 "${outputs[1]}" >/dev/null
   xrandr --output screen --primary
   launch
-  if [ $primary = left ]; then centred_on 1024 768 0 "two monitors, primary left"; else centred_on 1024 768 1024 "two monitors, primary right"; fi
+  if [ $primary = left ]; then is_centred 1024 768 0 "two monitors, primary left"; else is_centred 1024 768 1024 "two monitors, primary right"; fi
 done
 
 # A frame told only once the window is shown, as some managers do, and by no
@@ -41,4 +38,4 @@ read -r before_x before_y _ < <(client_geometry "$MAIN")
 moved() { [ "$(client_geometry "$MAIN" | cut -d' ' -f1,2)" != "$before_x $before_y" ]; }
 xprop -id "$MAIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 2,6,30,4
 wait_for 10 moved || fail "a frame told after the window shows: the window stayed at $before_x,$before_y"
-centred_on 1024 768 0 "a frame told after the window shows, the window at $before_x,$before_y before"
+is_centred 1024 768 0 "a frame told after the window shows, the window at $before_x,$before_y before"

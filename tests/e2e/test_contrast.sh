@@ -5,8 +5,8 @@
 source "$(dirname "$0")/desktop.sh"
 
 # NAME=WxH+X+Y:MINIMUM, in each window's client area.
-REMINDER_TEXTS=(number=240x56+200+16:3 heading=446x55+0+80:3)
-ABOUT_TEXTS=(note=225x165+194+58:4.5 button=49x15+380+243:4.5)
+REMINDER_TEXTS=("number=$NUMBER_BAND:3" "heading=$HEADING_BAND:3")
+ABOUT_TEXTS=("note=$NOTE_TEXT:4.5" "button=$BACK_FACE:4.5")
 
 start_desktop 1280x1024
 for scheme in toolkit Adwaita Adwaita:dark; do
@@ -24,5 +24,5 @@ for scheme in toolkit Adwaita Adwaita:dark; do
   snap_settled "$ABOUT" "$WORK/about.png"
   python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT_TEXTS[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
   ok "$scheme: $(tr '\n' ';' <"$WORK/contrast")"
-  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+  stop_vorna
 done

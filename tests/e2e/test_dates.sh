@@ -3,6 +3,8 @@
 # local midnight far from UTC, on daylight-saving days, and whatever TZ says.
 source "$(dirname "$0")/a11y.sh"
 
+start_screen_reader_bus
+
 start_desktop 1024x768
 while read -r zone local_time; do
   case $zone in
@@ -16,7 +18,7 @@ while read -r zone local_time; do
   expected=$(python3 -c 'import datetime as d, sys; y, m, dd = map(int, sys.argv[1].split("-")); print((d.date(1998, 7, 3) - d.date(y, m, dd)).days + 1)' "$today")
   launch faketime "$clock"
   shown=$(shown_count)
-  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+  stop_vorna
   [ "$shown" = "$expected" ] || fail "TZ $zone at $local_time (local date $today): shows $shown, not $expected"
   ok "TZ $zone at $local_time: local date $today, shows $shown"
 done <<'CASES'

@@ -7,14 +7,14 @@ declare -A seen
 while read -r date text; do
   launch faketime "@$date 12:00:00"
   snap "$MAIN" "$WORK/count.png"
-  kill "$VORNA_PID"
+  stop_vorna
   # Above the heading, which may be in its hidden phase or not.
-  read -r w _ x _ < <(ink_box "$WORK/count.png" 446x54+0+16)
+  read -r w _ x _ < <(ink_box "$WORK/count.png" "$NUMBER_BAND")
   left=$((x - 1)); right=$((left + w))
-  # Liberation Mono at 64 pixels: a 38.4 pixel cell, from the label's left at 207.
-  cells=$(( ((right - 207) * 10 + 192) / 384 ))
-  (( left >= 207 && cells == ${#text} )) || fail "on $date the number spans $left..$right, not ${#text} cells for $text"
-  sum=$(convert "$WORK/count.png" -crop 446x54+0+16 +repage rgb:- | md5sum)
+  # Courier New, or Liberation Mono, at 48 pt, 64 pixels: a 38.4 pixel cell.
+  cells=$(( ((right - NUMBER_LEFT) * 10 + 192) / 384 ))
+  (( left >= NUMBER_LEFT && cells == ${#text} )) || fail "on $date the number spans $left..$right, not ${#text} cells for $text"
+  sum=$(convert "$WORK/count.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum)
   [ -z "${seen[$sum]:-}" ] || fail "$date shows the same as ${seen[$sum]}"
   seen[$sum]=$date
   ok "$date shows ${#text} characters from x=$left"

@@ -30,8 +30,8 @@ declare -A WORLDS=(
 )
 # WHAT WxH+X+Y BACKGROUND, in each window's client area; "corner" is the
 # colour at the region's top-left.
-REMINDER_TEXTS=("number 446x60+0+10 #ff0000" "heading 446x60+0+80 #ff0000")
-ABOUT_TEXTS=("credit 258x25+180+0 #ffffff" "author 258x14+180+31 #ffffff" "note 230x170+192+56 #ffffff" "button 49x15+380+243 corner")
+REMINDER_TEXTS=("number $NUMBER_BAND #ff0000" "heading $HEADING_BAND #ff0000")
+ABOUT_TEXTS=("credit $CREDIT_BOX #ffffff" "author $AUTHOR_BAND #ffffff" "note $NOTE_TEXT #ffffff" "button $BACK_FACE corner")
 
 boxes() { # FILE SPEC...: "what=box" for each region
   local file=$1 spec what geometry background; shift
@@ -64,7 +64,7 @@ for M in "${MANAGERS[@]}"; do
     click_at "$MAIN" $NUMBER
     about_shown "a click on the number"
     snap_settled "$ABOUT" "$WORK/about.png"
-    kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+    stop_vorna
     drawn="$(boxes "$WORK/main.png" "${REMINDER_TEXTS[@]}") $(boxes "$WORK/about.png" "${ABOUT_TEXTS[@]}")"
     drawn=$(echo $drawn)
     if [ -z "$first" ]; then

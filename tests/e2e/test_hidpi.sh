@@ -4,15 +4,14 @@ source "$(dirname "$0")/desktop.sh"
 
 # near A B TOLERANCE
 near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN{d=a-b; if (d<0) d=-d; exit !(d<=t)}'; }
-scaled() { awk -v v="$1" -v f="$2" 'BEGIN{printf "%d", v*f + 0.5}'; }
 
 # heading_box: waits for the heading's shown phase, then its ink box.
 heading_box() {
   local i
   for i in $(seq 20); do
     snap "$MAIN" "$WORK/hidpi.png"
-    HEADING=$(ink_box "$WORK/hidpi.png" "$(scaled 446 $f)x$(scaled 70 $f)+0+$(scaled 74 $f)")
-    [ "${HEADING%% *}" -gt 20 ] && return 0
+    HEADING_INK=$(ink_box "$WORK/hidpi.png" "$(scaled_region "$HEADING_BAND" $f)")
+    [ "${HEADING_INK%% *}" -gt 20 ] && return 0
     sleep 0.2
   done
   return 1
@@ -22,13 +21,12 @@ start_desktop 1920x1080
 for f in 1 1.25 1.5 2; do
   launch QT_SCALE_FACTOR=$f faketime "@1997-11-05 12:00:00"
   read -r _ _ w h < <(client_geometry "$MAIN")
-  near "$w" "$(scaled 446 $f)" 1 && near "$h" "$(scaled 144 $f)" 1 || fail "at $f the reminder is ${w}x$h"
-  read -r x y ow oh < <(outer_geometry "$MAIN")
-  near $((2 * x + ow)) 1920 1 && near $((2 * y + oh)) 1080 1 || fail "at $f the frame is not centred: $x,$y ${ow}x$oh"
+  near "$w" "$(scaled $MAIN_W $f)" 1 && near "$h" "$(scaled $MAIN_H $f)" 1 || fail "at $f the reminder is ${w}x$h"
+  centred_on 1920 1080 || fail "at $f: $CENTRED"
 
   heading_box || fail "at $f the heading never showed"
-  read -r nw nh nx ny < <(ink_box "$WORK/hidpi.png" "$(scaled 446 $f)x$(scaled 60 $f)+0+0")
-  read -r hw hh hx hy < <(echo "$HEADING")
+  read -r nw nh nx ny < <(ink_box "$WORK/hidpi.png" "$(scaled_region "$NUMBER_BAND" $f)")
+  read -r hw hh hx hy < <(echo "$HEADING_INK")
   if [ "$f" = 1 ]; then
     base=($nw $nh $nx $ny $hw $hh $hx $hy)
   else
@@ -40,16 +38,16 @@ for f in 1 1.25 1.5 2; do
   fi
   ok "at $f: reminder ${w}x$h, centred; number at $nx,$ny ${nw}x$nh, heading at $hx,$hy ${hw}x$hh"
 
-  click_at "$MAIN" "$(scaled 217 $f)" "$(scaled 40 $f)"
+  read -r cx cy <<<"$NUMBER"
+  click_at "$MAIN" "$(scaled $cx $f)" "$(scaled $cy $f)"
   CONTEXT="at $f"
   about_shown "a click on the number"
   read -r _ _ w h < <(client_geometry "$ABOUT")
-  near "$w" "$(scaled 446 $f)" 1 && near "$h" "$(scaled 272 $f)" 1 || fail "at $f the About window is ${w}x$h"
+  near "$w" "$(scaled $ABOUT_W $f)" 1 && near "$h" "$(scaled $ABOUT_H $f)" 1 || fail "at $f the About window is ${w}x$h"
   snap "$ABOUT" "$WORK/about.png"
-  edge=$(scaled 177 $f) row=$(scaled 200 $f)
+  edge=$(scaled $PORTRAIT_W $f) row=$(scaled 200 $f)
   [ "$(pixel "$WORK/about.png" $((edge + 2)) "$row")" = "srgb(255,255,255)" ] || fail "at $f the portrait reaches past $edge"
   [ "$(pixel "$WORK/about.png" $((edge - 3)) "$row")" != "srgb(255,255,255)" ] || fail "at $f the portrait ends before $edge"
   ok "at $f: About ${w}x$h, portrait $edge pixels wide"
-  kill "$VORNA_PID"
-  wait "$VORNA_PID" 2>/dev/null || true
+  stop_vorna
 done

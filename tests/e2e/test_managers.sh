@@ -6,24 +6,20 @@ source "$(dirname "$0")/desktop.sh"
 # Managers that keep every window wholly on the screen, whatever it asks for.
 KEEP_ON_SCREEN=" mutter xfwm4 "
 
-# centred WIDTH HEIGHT: the outer frame's centre is the screen's, give or
-# take one pixel of rounding. On a screen smaller than the window, where the
-# manager keeps windows on the screen, the place the program asked for is.
-# Sets CENTRED to what it found.
+# centred WIDTH HEIGHT: the outer frame is centred on the screen. On a screen
+# smaller than the window, where the manager keeps windows on the screen,
+# the place the program asked for is.
 centred() {
-  local x y w h wanted where l r t b
+  local x y w h l r t b
   read -r x y w h < <(outer_geometry "$MAIN")
-  where="$x,$y"
-  if [[ $KEEP_ON_SCREEN == *" $M "* ]] && (( w > $1 || h > $2 )); then
+  if [[ $KEEP_ON_SCREEN == *" $M "* ]] && ((w > $1 || h > $2)); then
     read -r l r t b < <(xprop -id "$MAIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r x y < <(xprop -id "$MAIN" WM_NORMAL_HINTS | awk -F'[:,] *' '/user specified location/ { print $2, $3 }')
-    x=$((x - l)) y=$((y - t))
-    where="asked for $x,$y; $M keeps it at $where"
+    frame_centred $((x - l)) $((y - t)) "$w" "$h" "$1" "$2" || return 1
+    CENTRED="asked for: $CENTRED; $M keeps it on the screen"
+  else
+    frame_centred "$x" "$y" "$w" "$h" "$1" "$2"
   fi
-  wanted=$(awk -v W="$1" -v H="$2" -v w="$w" -v h="$h" 'BEGIN { printf "%g,%g", (W - w) / 2, (H - h) / 2 }')
-  local dx=$((2 * x + w - $1)) dy=$((2 * y + h - $2))
-  CENTRED="$where ${w}x$h | $wanted"
-  (( dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 ))
 }
 
 no_taskbar_entry() {
@@ -83,50 +79,58 @@ press() {
   about_hidden "$2"
 }
 
-for M in "${MANAGERS[@]}"; do
-  CONTEXT=$M
-  for case in "1280x1024" "400x120" "1280x1024 QT_SCALE_FACTOR=1.25" "1280x1024 QT_SCALE_FACTOR=1.5" "1280x1024 QT_SCALE_FACTOR=1.75" "1280x1024 QT_SCALE_FACTOR=2"; do
+# Each scale factor, and a screen smaller than the window: centred once the
+# frame is known, and still there a second later, as a user would watch it.
+centres_at_every_scale() {
+  local case size scale before
+  for case in "1280x1024" "400x120" "1280x1024 QT_SCALE_FACTOR=1.25" "1280x1024 QT_SCALE_FACTOR=1.5" \
+    "1280x1024 QT_SCALE_FACTOR=1.75" "1280x1024 QT_SCALE_FACTOR=2"; do
     read -r size scale <<<"$case"
     start_desktop "$size" "$M"
     launch ${scale:+"$scale"}
     wait_for 10 sh -c "xprop -id $MAIN _NET_FRAME_EXTENTS | grep -q =" || [ "$M" = none ] || fail "$M: no frame"
     # A frame told late moves the window once, to the centre.
-    wait_for 10 centred "${size%x*}" "${size#*x}" || fail "$M, $case: the frame is at ${CENTRED/ | /, wanted }"
+    wait_for 10 centred "${size%x*}" "${size#*x}" || fail "$M, $case: $CENTRED"
     echo "| $M | $case | $CENTRED |"
-    # Once there it must not move again: watched for a second, as a user would.
     before=$(outer_geometry "$MAIN")
     sleep 1
     [ "$(outer_geometry "$MAIN")" = "$before" ] || fail "$M, $case: moved from $before to $(outer_geometry "$MAIN")"
-    kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
+    stop_vorna
   done
+}
 
-  start_desktop 1280x1024 "$M"
-  launch
+# Two fixed windows with no owner and no taskbar entry.
+are_fixed_normal_windows() {
   owns_nothing "$MAIN" "the reminder"
-  xprop -id "$MAIN" WM_NORMAL_HINTS | grep -q 'maximum size: 446 by 144' || fail "$M: not fixed in size"
+  xprop -id "$MAIN" WM_NORMAL_HINTS | grep -q "maximum size: $MAIN_W by $MAIN_H" || fail "$M: not fixed in size"
   read -r _ _ w h < <(client_geometry "$MAIN")
-  [ "$w $h" = "446 144" ] || fail "$M: the client area is ${w}x$h"
+  [ "$w $h" = "$MAIN_W $MAIN_H" ] || fail "$M: the client area is ${w}x$h"
   no_taskbar_entry "$MAIN" "the reminder"
-
   click_at "$MAIN" $NUMBER
   about_in_front "a click on the number"
   owns_nothing "$ABOUT" "the About window"
   press space "space on << Back"
+}
+
+# Shown again after Back, by mouse and by each key that presses it.
+comes_and_goes() {
+  local again key
   for again in 1 2; do
     click_at "$MAIN" $NUMBER
     about_in_front "shown again after << Back ($again)"
     click_at "$ABOUT" $BACK
     about_hidden "a click on << Back"
   done
-
   for key in Return KP_Enter; do
     click_at "$MAIN" $NUMBER
     about_in_front "a click before $key"
     press "$key" "$key on << Back"
   done
+}
 
-  # Each window is minimised on its own, where the manager minimises a
-  # window that asks for no minimise button at all (mutter does not).
+# Each window is minimised on its own, where the manager minimises a window
+# that asks for no minimise button at all (mutter does not). Sets MINIMISED.
+minimise_each_alone() {
   click_at "$MAIN" $NUMBER
   about_in_front "a click before minimising"
   xdotool windowminimize "$ABOUT"
@@ -141,12 +145,16 @@ for M in "${MANAGERS[@]}"; do
     wait_for 10 is_mapped "$MAIN" || fail "$M: the reminder did not come back from the window list"
     click_at "$MAIN" $NUMBER
     about_in_front "a click after the reminder came back"
-    minimised="each window minimised on its own, the other left as it was"
+    MINIMISED="each window minimised on its own, the other left as it was"
   else
-    minimised="$M minimises no window that asks for no minimise button"
+    MINIMISED="$M minimises no window that asks for no minimise button"
   fi
   press space "space after minimising"
+}
 
+# The About window's close box unloads it, the next click brings it back;
+# the reminder's ends the program.
+close_both() {
   click_at "$MAIN" $NUMBER
   about_in_front "a click before closing it"
   wmctrl -i -c "$ABOUT"
@@ -154,14 +162,15 @@ for M in "${MANAGERS[@]}"; do
   click_at "$MAIN" $NUMBER
   about_in_front "a click after closing it"
   no_taskbar_entry "$MAIN" "the reminder, at the end"
-
   wmctrl -i -c "$MAIN"
   exits_within 10 "$VORNA_PID" || fail "$M: still running after the reminder was closed"
   [ "$STATUS" = 0 ] || fail "$M: ended with status $STATUS"
-  ok "$M: centred, two fixed normal windows with no owner and no taskbar entry; About in front and active with the focus on << Back after a click, after Back and after its close box; the reminder active again after each; $minimised; Space, Return and Enter press << Back; closing ends the program"
+}
 
-  # Where the two windows overlap, every click that shows the About window
-  # brings it in front of the reminder.
+# Where the two windows overlap, every click that shows the About window
+# brings it in front of the reminder.
+about_in_front_where_they_overlap() {
+  local again
   start_desktop 800x600 "$M"
   launch
   click_at "$MAIN" $NUMBER
@@ -172,6 +181,21 @@ for M in "${MANAGERS[@]}"; do
     about_in_front "a click on the reminder beside it ($again)"
   done
   about_on_top "after clicks on the reminder beside it"
+  stop_vorna
+}
+
+for M in "${MANAGERS[@]}"; do
+  CONTEXT=$M
+  centres_at_every_scale
+
+  start_desktop 1280x1024 "$M"
+  launch
+  are_fixed_normal_windows
+  comes_and_goes
+  minimise_each_alone
+  close_both
+  ok "$M: centred, two fixed normal windows with no owner and no taskbar entry; About in front and active with the focus on << Back after a click, after Back and after its close box; the reminder active again after each; $MINIMISED; Space, Return and Enter press << Back; closing ends the program"
+
+  about_in_front_where_they_overlap
   ok "$M, 800x600: About in front of the reminder where they overlap ($OVERLAP), after every click"
-  kill "$VORNA_PID"; wait "$VORNA_PID" 2>/dev/null || true
 done

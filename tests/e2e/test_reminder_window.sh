@@ -18,21 +18,21 @@ xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "ha
 ok "no taskbar entry"
 
 hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
-grep -q 'minimum size: 446 by 144' <<<"$hints" && grep -q 'maximum size: 446 by 144' <<<"$hints" || fail "not fixed at 446x144: $hints"
+grep -q "minimum size: $MAIN_W by $MAIN_H" <<<"$hints" && grep -q "maximum size: $MAIN_W by $MAIN_H" <<<"$hints" || fail "not fixed at ${MAIN_W}x$MAIN_H: $hints"
 read -r _ _ w h < <(client_geometry "$MAIN")
-[ "$w $h" = "446 144" ] || fail "client area is ${w}x$h"
+[ "$w $h" = "$MAIN_W $MAIN_H" ] || fail "client area is ${w}x$h"
 actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
 ! grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE_)' <<<"$actions" || fail "the window manager lets it resize or maximise: $actions"
 # Motif functions: resize 2, move 4, minimise 8, maximise 16, close 32.
 functions=$(xprop -id "$MAIN" _MOTIF_WM_HINTS | awk -F'[=,] *' '{print $3}')
 (( (functions & 24) == 0 && (functions & 32) != 0 )) || fail "asks for other buttons than close: $functions"
-ok "fixed 446x144 client area, close box only"
+ok "fixed ${MAIN_W}x$MAIN_H client area, close box only"
 
 xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 icon"
 ok "has its icon"
 
 snap "$MAIN" "$WORK/main.png"
-for corner in "2 2" "443 2" "2 141" "443 141"; do
+for corner in "2 2" "$((MAIN_W - 3)) 2" "2 $((MAIN_H - 3))" "$((MAIN_W - 3)) $((MAIN_H - 3))"; do
   [ "$(pixel "$WORK/main.png" $corner)" = "srgb(255,0,0)" ] || fail "background at $corner is $(pixel "$WORK/main.png" $corner)"
 done
 ok "red background"

@@ -3,6 +3,7 @@
 # user sets QT_QPA_PLATFORM. Each run ends by itself, with status 0.
 source "$(dirname "$0")/desktop.sh"
 
+start_session_bus
 unset DISPLAY
 
 # start_weston SOCKET [--xwayland]

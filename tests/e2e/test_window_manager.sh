@@ -5,9 +5,10 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop 1024x768 none
 launch
 read -r x y w h < <(outer_geometry "$MAIN")
-[ "$x $y $w $h" = "289 312 446 144" ] || fail "without a window manager the window is at $x,$y ${w}x$h"
+[ "$x $y $w $h" = "$(((1024 - MAIN_W) / 2)) $(((768 - MAIN_H) / 2)) $MAIN_W $MAIN_H" ] ||
+  fail "without a window manager the window is at $x,$y ${w}x$h"
 wmctrl -l >/dev/null 2>&1 && fail "a window manager is running"
-kill "$VORNA_PID"
+stop_vorna
 ok "without a window manager: centred at $x,$y"
 
 start_desktop 1024x768
