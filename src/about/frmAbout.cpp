@@ -45,7 +45,7 @@ const Form frmAbout{
         .caption = "About the author, or out-patient whichever you prefer",
         .backColor = 0x00FFFFFF,
         .borderStyle = BorderStyle::FixedDialog,
-        .icon = {":/icons/about-32.png", ":/icons/about-16.png"},
+        .icon = "about",
         .maxButton = false,
         .minButton = false,
         .showInTaskbar = false,
@@ -83,7 +83,7 @@ const Form frmAbout{
             },
             forms::Label{
                 .name = "lblWritten",
-                .caption = "Written in C++ with Qt " VORNA_QT_VERSION,
+                .caption = "Written in C++ with " VORNA_TOOLKIT,
                 .foreColor = 0x000000FF,
                 .rect{.left = 2760, .top = 0, .width = 3855, .height = 375},
                 .tabIndex = 0,
@@ -94,7 +94,7 @@ const Form frmAbout{
             },
             Image{
                 .name = "imgPelloran",
-                .picture = ":/pictures/portrait.png",
+                .picture = "portrait",
                 .rect{.left = 0, .top = 0, .width = 2655, .height = 4095},
                 .accessibleName = "Portrait of the author",
             },

@@ -79,7 +79,7 @@ struct TextBox {
 
 struct Image {
     std::string name;
-    std::string picture; // a resource path
+    std::string picture; // a picture of the program's, by its name: "portrait"
     Rect rect;
     std::string accessibleName;
 };
@@ -90,12 +90,13 @@ struct FormDescription {
     std::string name;
     std::string caption;
     Color backColor = 0;
-    // Both are fixed in size with a close box and nothing else. The Qt
-    // adapter gives both the same plain window: under X11 managers a tool
-    // window is kept above its program's other windows and minimised with
-    // them, and a dialog with no owner lands in one manager's taskbar.
+    // Both are fixed in size with a close box and nothing else. On Windows a
+    // tool window has a small title bar; on X11 both are the same plain
+    // window: managers keep a tool window above its program's other windows
+    // and minimise it with them, and put a dialog with no owner in one
+    // desktop's taskbar.
     BorderStyle borderStyle = BorderStyle::FixedDialog;
-    std::vector<std::string> icon; // resource paths, one per size
+    std::string icon; // an icon of the program's, by its name: "vorna", in each size it has
     bool maxButton = false;
     bool minButton = false;
     bool showInTaskbar = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The toolkit operations the handlers use. The one implementation is the Qt
-// adapter in src/forms/qt; nothing outside it sees a widget.
+// The toolkit operations the handlers use, implemented once for each toolkit
+// (src/forms/qt, src/forms/win32); nothing outside an adapter sees a widget.
 
 #include <memory>
 #include <stdexcept>

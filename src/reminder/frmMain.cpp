@@ -57,7 +57,7 @@ const Form frmMain{
         .caption = "Vorna Reminder",
         .backColor = 0x000000FF,
         .borderStyle = BorderStyle::FixedToolWindow,
-        .icon = {":/icons/vorna-32.png"},
+        .icon = "vorna",
         .maxButton = false,
         .minButton = false,
         .showInTaskbar = false,

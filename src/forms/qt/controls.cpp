@@ -1,6 +1,7 @@
 // Windows and controls built from their descriptions.
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -135,6 +136,16 @@ private:
     QString picture_;
 };
 
+// The program's icons are embedded under :/icons as NAME-SIZE.png.
+QIcon programIcon(const std::string& name)
+{
+    QIcon icon;
+    for (const int size : {16, 32})
+        if (const auto path = QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size); QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    return icon;
+}
+
 class Builder {
 public:
     Builder(const Form& form, FormEvents events)
@@ -180,10 +191,7 @@ private:
             flags |= Qt::WindowMaximizeButtonHint;
         w.setWindowFlags(flags);
         w.setWindowTitle(QString::fromStdString(d_.caption));
-        QIcon icon;
-        for (const auto& path : d_.icon)
-            icon.addFile(QString::fromStdString(path));
-        w.setWindowIcon(icon);
+        w.setWindowIcon(programIcon(d_.icon));
         setColor(w, QPalette::Window, d_.backColor);
         w.setAutoFillBackground(true);
         w.setFixedSize(pixels(d_.client).size());
@@ -271,7 +279,7 @@ private:
 
     void add(const Image& d)
     {
-        auto* image = new ImageWidget(QString::fromStdString(d.picture), f_->widget.get());
+        auto* image = new ImageWidget(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(d.picture)), f_->widget.get());
         image->setObjectName(QString::fromStdString(d.name));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setGeometry(pixels(d.rect));
