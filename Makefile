@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all deps test-deps bench-deps configure build run test install package clean screenshot bench
+.PHONY: all deps test-deps bench-deps configure build run test install package windows clean screenshot bench
 
 all: build
 
@@ -55,8 +55,17 @@ install: build
 package: test-deps
 	@scripts/package $(BUILD)/package
 
+# The Windows program, vorna.exe, and the zip a Windows user downloads, in
+# build-windows; built with MinGW-w64, run under Wine by make test.
+WINDOWS ?= build-windows
+
+windows:
+	@scripts/install-deps windows
+	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
+	@cmake --build $(WINDOWS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(WINDOWS)
 
 # The picture in the README, taken by the end-to-end harness.
 screenshot: export TESTING = ON

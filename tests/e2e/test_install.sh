@@ -1,6 +1,5 @@
-# What a user installs: the files in their places, valid for the desktop, the
-# Debian package (built as Debian builds it) that installs and runs, and the
-# Windows version resource.
+# What a user installs: the files in their places, valid for the desktop, and
+# the Debian package (built as Debian builds it) that installs and runs.
 source "$(dirname "$0")/desktop.sh"
 
 BUILD=$(dirname "$VORNA")
@@ -47,22 +46,3 @@ start_desktop 1024x768
 VORNA="$WORK/root/usr/bin/vorna" launch
 ok "the Debian package holds its manual page and says what it carries; its program shows its window"
 stop_vorna
-
-rc=$(mktemp -p "$WORK" XXXX.res)
-x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc-header \
-  --preprocessor-arg=-D_WIN32 --preprocessor-arg=-DRC_INVOKED \
-  --preprocessor-arg=-I/usr/x86_64-w64-mingw32/include "$BUILD/vorna.rc" -O coff -o "$rc" || fail "windres"
-strings -el "$rc" | tr '\n' '|' >"$WORK/rc.txt"
-for pair in "ProductName|Vorna Reminder" "FileVersion|$VERSION" "ProductVersion|$VERSION" "InternalName|vorna" "040904B0"; do
-  grep -qF "$pair|" "$WORK/rc.txt" || fail "version resource lacks $pair: $(cat "$WORK/rc.txt")"
-done
-python3 - "$rc" "$VERSION" <<'PY' || fail "version resource numbers"
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-major, minor = map(int, sys.argv[2].split('.'))
-at = data.index(struct.pack('<I', 0xFEEF04BD))
-file_ms, file_ls, product_ms, product_ls = struct.unpack('<4I', data[at + 8:at + 24])
-wanted = (major << 16 | minor, 0)
-assert (file_ms, file_ls) == wanted and (product_ms, product_ls) == wanted, (file_ms, file_ls, product_ms, product_ls)
-PY
-ok "the Windows version resource compiles: Vorna Reminder $VERSION, the same as numbers, vorna, U.S. English"

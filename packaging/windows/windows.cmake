@@ -1,0 +1,44 @@
+# The Windows program: the windows' code over the Win32 adapter, one static
+# .exe that needs no library of its own, and a zip for users.
+enable_language(RC)
+
+configure_file(packaging/windows/vorna.manifest.in vorna.manifest @ONLY)
+configure_file(packaging/windows/vorna.rc.in vorna.rc @ONLY)
+
+# The credit line names the tool it was written with, the compiler, by its
+# major version: Debian's MinGW build reports no other.
+string(REGEX MATCH "^[0-9]+" gcc_version "${CMAKE_CXX_COMPILER_VERSION}")
+
+add_executable(vorna WIN32
+  ${program_sources}
+  src/reminder/main.cpp
+  src/forms/win32/controls.cpp
+  src/forms/win32/faces.cpp
+  src/forms/win32/fatal.cpp
+  src/forms/win32/program.cpp
+  ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
+)
+target_include_directories(vorna PRIVATE src)
+set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/forms/win32/resources.h ${CMAKE_CURRENT_BINARY_DIR}/vorna.manifest ${own_faces})
+target_compile_definitions(vorna PRIVATE
+  VORNA_INTERNAL_NAME="${PROJECT_NAME}"
+  VORNA_PRODUCT_NAME="${VORNA_PRODUCT_NAME}"
+  VORNA_TOOLKIT="GCC ${gcc_version}"
+  UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
+)
+# One file: the C and C++ libraries linked in.
+target_link_options(vorna PRIVATE -static -static-libgcc -static-libstdc++ -s)
+target_link_libraries(vorna PRIVATE user32 gdi32 comctl32)
+
+# What a Windows user downloads.
+set(zip vorna-${VORNA_DISPLAY_VERSION}-windows-x64.zip)
+configure_file(packaging/windows/README.txt.in zip/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE zip/LICENSE.txt NEWLINE_STYLE CRLF)
+configure_file(${VORNA_FONT_LICENCE} zip/FONTS-LICENCE.txt NEWLINE_STYLE CRLF)
+add_custom_command(OUTPUT ${zip}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vorna> zip/vorna.exe
+  COMMAND ${CMAKE_COMMAND} -E chdir zip ${CMAKE_COMMAND} -E tar cf ../${zip} --format=zip vorna.exe README.txt LICENSE.txt FONTS-LICENCE.txt
+  DEPENDS vorna ${CMAKE_CURRENT_BINARY_DIR}/zip/README.txt
+  COMMENT "Packing ${zip}")
+add_custom_target(windows_zip ALL DEPENDS ${zip})

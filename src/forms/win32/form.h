@@ -1,0 +1,80 @@
+#pragma once
+
+// Inside the Win32 adapter: a loaded window, as its window and controls.
+// Built from its description by controls.cpp, run by program.cpp.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/description.h"
+#include "forms/win32/gdi.h"
+
+namespace forms {
+
+struct LoadedLabel {
+    HWND hwnd = nullptr;
+    bool autoSize = false;
+};
+
+struct LoadedForm {
+    const Form* form = nullptr;
+    HWND hwnd = nullptr;
+    UINT dpi = 96;
+    std::map<std::string, LoadedLabel, std::less<>> labels;
+    std::map<std::string, HWND, std::less<>> focusable;
+    std::vector<HWND> tabOrder; // the controls that take the focus, by tab position
+
+    // What the window proc needs: the events by control id, the timers by
+    // id with their intervals, the colours and the objects it draws with.
+    std::map<int, std::string> clicked, gotFocus;
+    struct Timer {
+        std::string handler;
+        UINT interval;
+    };
+    std::map<UINT_PTR, Timer> timers;
+    std::map<HWND, COLORREF> foreColors;
+    COLORREF backColor = 0;
+    win32::Gdi<HBRUSH> background;
+    std::vector<win32::Gdi<HFONT>> fonts;
+    std::vector<win32::Gdi<HBITMAP>> pictures;
+    win32::Icon bigIcon, smallIcon;
+
+    // How the window reaches the program: fire passes each event by its
+    // handler's name; closed follows Form_Unload when the user closes it.
+    std::function<void(const std::string& handlerName)> fire;
+    std::function<void()> closed;
+
+    bool pressed = false; // the left button went down on the window's own surface
+    HWND cameFrom = nullptr; // the window that was active when it was last shown
+
+    LoadedForm() = default;
+    LoadedForm(const LoadedForm&) = delete;
+    LoadedForm& operator=(const LoadedForm&) = delete;
+    ~LoadedForm();
+};
+
+namespace win32 {
+
+// The window and its controls, hidden, as the description says; owned by
+// owner, a window never shown, where the window keeps out of the taskbar.
+std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner);
+
+// Sizes an auto-sized label to its text, its left and top edges kept.
+void fitToText(const LoadedLabel& label);
+
+// Twips to device pixels at this DPI, to the nearest pixel.
+int pixels(double twips, UINT dpi);
+
+// The keyboard of the program's windows, before the message is dispatched:
+// Tab and Shift+Tab go round the controls in tab order, Return and Enter
+// press the focused button. True where the key was handled.
+bool handleKey(const MSG& message);
+
+} // namespace win32
+
+} // namespace forms
