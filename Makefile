@@ -14,8 +14,11 @@ deps:
 # packages.
 TESTING ?= OFF
 
+# make test also tests the Windows program, under Wine.
+WINDOWS_UNDER_TEST ?=
+
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=$(TESTING) -Wno-dev >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=$(TESTING) -DVORNA_WINDOWS_BUILD=$(WINDOWS_UNDER_TEST) -Wno-dev >/dev/null
 
 build: configure
 	@cmake --build $(BUILD)
@@ -37,7 +40,8 @@ JOBS ?= $(shell nproc)
 # X11 (Windows, macOS, a Wayland-only Qt); the Debian package, which the
 # install test installs; then every test.
 test: export TESTING = ON
-test: test-deps build package
+test: export WINDOWS_UNDER_TEST = $(CURDIR)/$(WINDOWS)
+test: test-deps windows build package
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DVORNA_SANITIZE=ON -DVORNA_X11=OFF -Wno-dev >/dev/null
 	@cmake --build $(BUILD)-sanitize
 	@cd $(BUILD)-sanitize && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -L widgets
@@ -61,7 +65,7 @@ WINDOWS ?= build-windows
 
 windows:
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
+	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) -Wno-dev >/dev/null
 	@cmake --build $(WINDOWS)
 
 clean:

@@ -42,3 +42,9 @@ add_custom_command(OUTPUT ${zip}
   DEPENDS vorna ${CMAKE_CURRENT_BINARY_DIR}/zip/README.txt
   COMMENT "Packing ${zip}")
 add_custom_target(windows_zip ALL DEPENDS ${zip})
+
+# What the end-to-end tests ask Windows through, under Wine.
+if(BUILD_TESTING)
+  add_executable(winprobe tests/e2e/winprobe.c)
+  target_link_options(winprobe PRIVATE -static -s)
+endif()

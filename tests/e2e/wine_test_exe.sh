@@ -1,0 +1,67 @@
+# The Windows program as a file, and the zip a Windows user downloads: its
+# version resource, what it imports, its manifest, its icons.
+source "$(dirname "$0")/desktop.sh"
+
+EXE=$VORNA
+VERSION=$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Version)
+ZIP=$(dirname "$EXE")/vorna-$VERSION-windows-x64.zip
+
+/usr/bin/python3 - "$EXE" "$VERSION" >"$WORK/exe.txt" 2>&1 <<'PY' || fail "$(cat "$WORK/exe.txt")"
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+major, minor = map(int, sys.argv[2].split('.'))
+problems = []
+
+strings = {}
+for info in pe.FileInfo[0]:
+    if info.Key == b'StringFileInfo':
+        for table in info.StringTable:
+            strings[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
+wanted = {'ProductName': 'Vorna Reminder', 'FileVersion': sys.argv[2], 'ProductVersion': sys.argv[2], 'InternalName': 'vorna'}
+table = strings.get('040904b0') or strings.get('040904B0') or {}
+for key, value in wanted.items():
+    if table.get(key) != value:
+        problems.append(f'{key} is {table.get(key)!r}, not {value!r} (U.S. English): {strings}')
+fixed = pe.VS_FIXEDFILEINFO[0]
+for name in ('FileVersion', 'ProductVersion'):
+    got = (getattr(fixed, name + 'MS'), getattr(fixed, name + 'LS'))
+    if got != (major << 16 | minor, 0):
+        problems.append(f'{name} numbers are {got}')
+
+# Only what every Windows has.
+system = {'kernel32.dll', 'user32.dll', 'gdi32.dll', 'comctl32.dll', 'msvcrt.dll'}
+imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
+if not imports <= system:
+    problems.append(f'imports {sorted(imports - system)}')
+
+resources = {}
+for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    resources[kind.id] = kind
+manifest = b''
+if 24 in resources:
+    entry = resources[24].directory.entries[0].directory.entries[0].data.struct
+    manifest = pe.get_data(entry.OffsetToData, entry.Size)
+for needed in (b'PerMonitorV2', b'Microsoft.Windows.Common-Controls', b'asInvoker'):
+    if needed not in manifest:
+        problems.append(f'the manifest lacks {needed.decode()}')
+icons = len(resources[14].directory.entries) if 14 in resources else 0  # RT_GROUP_ICON
+if icons != 2:
+    problems.append(f'{icons} icons, not the program\'s and the About window\'s')
+if problems:
+    sys.exit('\n'.join(problems))
+print(f'{sorted(imports)}, {icons} icons')
+PY
+ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, U.S. English; a manifest for per-monitor DPI, common controls 6, asInvoker; imports only $(cat "$WORK/exe.txt")"
+
+/usr/bin/python3 - "$ZIP" >"$WORK/zip.txt" 2>&1 <<'PY' || fail "the zip: $(cat "$WORK/zip.txt")"
+import sys, zipfile
+archive = zipfile.ZipFile(sys.argv[1])
+names = set(archive.namelist())
+if names != {'vorna.exe', 'README.txt', 'LICENSE.txt', 'FONTS-LICENCE.txt'}:
+    sys.exit(f'holds {sorted(names)}')
+if b'MIT License' not in archive.read('LICENSE.txt'):
+    sys.exit('LICENSE.txt is not the MIT licence')
+if b'SIL Open Font License' not in archive.read('FONTS-LICENCE.txt'):
+    sys.exit("FONTS-LICENCE.txt is not the faces' licence")
+PY
+ok "$(basename "$ZIP"): vorna.exe, README.txt and both licences"

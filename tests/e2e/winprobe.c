@@ -1,0 +1,57 @@
+/*
+ * winprobe: what Windows itself says of the visible top-level windows on
+ * the desktop, one line each, for the end-to-end tests of the Windows
+ * program under Wine:
+ *
+ *   TITLE|outer X Y W H|client X Y W H|taskbar 0/1|tool 0/1|owner none/hidden/TITLE|active 0/1|focus CLASS TEXT
+ *
+ * "taskbar" is the shell's rule: a visible window is listed unless it is a
+ * tool window or has an owner, and for all that if it asks to be.
+ */
+#include <stdio.h>
+#include <string.h>
+#include <windows.h>
+
+static void text_of(HWND hwnd, char *text, int size)
+{
+    text[0] = 0;
+    if (hwnd)
+        GetWindowTextA(hwnd, text, size);
+}
+
+static BOOL CALLBACK print_window(HWND hwnd, LPARAM unused)
+{
+    (void)unused;
+    char title[256], owner_title[256] = "", focus_class[64] = "", focus_text[256] = "";
+    if (!IsWindowVisible(hwnd) || !GetWindowTextA(hwnd, title, sizeof title))
+        return TRUE;
+    RECT outer, client;
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    const LONG_PTR ex = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    if (!owner)
+        strcpy(owner_title, "none");
+    else if (!IsWindowVisible(owner))
+        strcpy(owner_title, "hidden");
+    else
+        text_of(owner, owner_title, sizeof owner_title);
+    const int taskbar = (ex & WS_EX_APPWINDOW) || (!(ex & WS_EX_TOOLWINDOW) && !owner);
+    GUITHREADINFO gui = {sizeof gui};
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, NULL), &gui) && gui.hwndFocus && GetAncestor(gui.hwndFocus, GA_ROOT) == hwnd) {
+        GetClassNameA(gui.hwndFocus, focus_class, sizeof focus_class);
+        text_of(gui.hwndFocus, focus_text, sizeof focus_text);
+    }
+    printf("%s|outer %ld %ld %ld %ld|client %ld %ld %ld %ld|taskbar %d|tool %d|owner %s|active %d|focus %s %s\n", title, outer.left,
+           outer.top, outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom, taskbar,
+           (ex & WS_EX_TOOLWINDOW) != 0, owner_title, GetForegroundWindow() == hwnd, focus_class, focus_text);
+    return TRUE;
+}
+
+int main(void)
+{
+    EnumWindows(print_window, 0);
+    return 0;
+}
