@@ -11,11 +11,13 @@ echo "cppcheck: clean"
 # Every finding is an error (.clang-tidy); a clang-tidy that is missing,
 # crashes or cannot compile a file fails as surely as one that finds something.
 status=0
-find src -name '*.cpp' -print0 |
+# The Win32 adapter is not in this build's compilation database; cppcheck
+# above reads it.
+find src -name '*.cpp' -not -path 'src/forms/win32/*' -print0 |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet >"$build/clang-tidy.log" 2>&1 || status=$?
 if [ $status != 0 ] || grep -q 'error:' "$build/clang-tidy.log"; then
   grep -vE '^[0-9]+ warnings? generated\.$' "$build/clang-tidy.log"
   echo "clang-tidy: status $status"
   exit 1
 fi
-echo "clang-tidy: clean, $(find src -name '*.cpp' | wc -l) files"
+echo "clang-tidy: clean, $(find src -name '*.cpp' -not -path 'src/forms/win32/*' | wc -l) files"

@@ -49,6 +49,8 @@ constexpr bool hasEvent(std::string_view event)
 template <typename Kind>
 struct EventOf {
     std::string_view name;
+    // Implicit, so that an adapter writes the event as a plain "Click".
+    // cppcheck-suppress noExplicitConstructor
     consteval EventOf(const char* event) : name(event)
     {
         if (!hasEvent<Kind>(name))

@@ -39,9 +39,13 @@ start_wine_desktop() {
 
 # wine_launch [VAR=value...] [faketime SPEC]: starts vorna.exe under Wine
 # (VORNA_PID is its process), and sets MAIN to the reminder's window once it
-# is on screen. Its stat calls are not faked: Wine would take its files for
-# changed and rebuild the prefix.
+# is on screen. Each time in a Wine session of its own: Wine's server keeps
+# the clock it started with, and times the program's timers by it. Its stat
+# calls are not faked: Wine would take its files for changed and rebuild the
+# prefix.
 wine_launch() {
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
   VORNA=$WINE launch NO_FAKE_STAT=1 "$@" "$EXE"
 }
 

@@ -5,9 +5,6 @@ source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop 1024x768
 while read -r date text; do
-  # The clock Wine's server keeps is the one it started with.
-  "$WINESERVER" -k 2>/dev/null || true
-  "$WINESERVER" -w 2>/dev/null || true
   wine_launch faketime "@$date 12:00:00"
   read -r x y w h <<<"$(field "$(probe 'Vorna Reminder')" client)"
   import -window root -crop "${w}x$h+$x+$y" +repage "$WORK/count.png"
