@@ -2,11 +2,13 @@
  * timer_probe: when a program's window redraws a band of its rows and when
  * the program ends, seen from outside on an X server with no window manager.
  *
- *   timer_probe TOP HEIGHT PROGRAM [ARG...]
+ *   timer_probe [-inner] TOP HEIGHT PROGRAM [ARG...]
  *
  * Starts PROGRAM, waits for its first top-level window to be mapped, and
- * watches what it draws there through the DAMAGE extension. Prints, in
- * milliseconds from the exec:
+ * watches what it draws there through the DAMAGE extension. With -inner, the
+ * top-level window is a desktop (Wine's) and the program's window is the
+ * first of a size of its own mapped inside it; rows are the desktop's.
+ * Prints, in milliseconds from the exec:
  *   map T          the window is mapped
  *   draw T         it redrew rows TOP to TOP+HEIGHT (redraws within 100 ms
  *                  of each other are one)
@@ -18,6 +20,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -35,8 +38,11 @@ static double since_start(void)
 
 int main(int argc, char **argv)
 {
+    const int inner = argc > 1 && strcmp(argv[1], "-inner") == 0;
+    argv += inner;
+    argc -= inner;
     if (argc < 4) {
-        fprintf(stderr, "usage: timer_probe TOP HEIGHT PROGRAM [ARG...]\n");
+        fprintf(stderr, "usage: timer_probe [-inner] TOP HEIGHT PROGRAM [ARG...]\n");
         return 2;
     }
     const int top = atoi(argv[1]), bottom = top + atoi(argv[2]);
@@ -65,6 +71,7 @@ int main(int argc, char **argv)
     }
 
     xcb_window_t window = XCB_NONE;
+    int program_mapped = 0;
     double last_draw = -1e9;
     for (;;) {
         int status;
@@ -88,11 +95,25 @@ int main(int argc, char **argv)
                 window = ((xcb_map_notify_event_t *)event)->window;
                 const xcb_damage_damage_t id = xcb_generate_id(c);
                 xcb_damage_create(c, id, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                if (inner)
+                    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
                 xcb_flush(c);
-                printf("map %.1f\n", now);
+                if (!inner) {
+                    printf("map %.1f\n", now);
+                    program_mapped = 1;
+                }
+            } else if (type == XCB_MAP_NOTIFY && inner && !program_mapped &&
+                       ((xcb_map_notify_event_t *)event)->event == window) {
+                xcb_get_geometry_reply_t *g =
+                    xcb_get_geometry_reply(c, xcb_get_geometry(c, ((xcb_map_notify_event_t *)event)->window), NULL);
+                if (g && g->width > 50 && g->height > 50) {
+                    printf("map %.1f\n", now);
+                    program_mapped = 1;
+                }
+                free(g);
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
                 const xcb_damage_notify_event_t *d = (xcb_damage_notify_event_t *)event;
-                if (d->drawable == window && d->area.y < bottom && d->area.y + d->area.height > top) {
+                if (program_mapped && d->drawable == window && d->area.y < bottom && d->area.y + d->area.height > top) {
                     if (now - last_draw > 100)
                         printf("draw %.1f\n", now);
                     last_draw = now;

@@ -125,11 +125,32 @@ void OnCommand(HWND hwnd, int id, HWND, UINT code)
             f.fire(it->second);
 }
 
+// The next tick is armed for when it is due, counted from the load, not from
+// this one: a periodic timer is re-armed as its message is handled, and
+// would drift later by as long as that takes, tick after tick.
+void arm(HWND hwnd, UINT_PTR id, const LoadedForm::Timer& timer)
+{
+    using namespace std::chrono;
+    const auto wait = ceil<milliseconds>(timer.due - steady_clock::now());
+    checked(SetTimer(hwnd, id, UINT(std::max<milliseconds::rep>(wait.count(), USER_TIMER_MINIMUM)), nullptr), "cannot start a timer");
+}
+
 void OnTimer(HWND hwnd, UINT id)
 {
     auto& f = *formOf(hwnd);
-    if (const auto it = f.timers.find(id); it != f.timers.end())
-        f.fire(it->second.handler);
+    const auto it = f.timers.find(id);
+    if (it == f.timers.end())
+        return;
+    auto& timer = it->second;
+    const auto now = std::chrono::steady_clock::now();
+    if (now + std::chrono::milliseconds(1) < timer.due) {
+        arm(hwnd, id, timer); // early, as a coarse system clock may be
+        return;
+    }
+    while (timer.due <= now + std::chrono::milliseconds(1))
+        timer.due += timer.interval;
+    arm(hwnd, id, timer);
+    f.fire(timer.handler);
 }
 
 // A click is a left press and release over the window's own surface.
@@ -358,7 +379,7 @@ private:
     void add(const forms::Timer& d)
     {
         const UINT_PTR id = UINT_PTR(nextId_++);
-        f_->timers[id] = {handlerName(d, "Timer"), UINT(d.interval)};
+        f_->timers[id] = {handlerName(d, "Timer"), std::chrono::milliseconds(d.interval), {}};
     }
 
     void add(const CommandButton& d)
@@ -415,6 +436,15 @@ private:
 };
 
 } // namespace
+
+void startTimers(LoadedForm& form)
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [id, timer] : form.timers) {
+        timer.due = now + timer.interval;
+        arm(form.hwnd, id, timer);
+    }
+}
 
 int pixels(double twips, UINT dpi)
 {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +35,8 @@ struct LoadedForm {
     std::map<int, std::string> clicked, gotFocus;
     struct Timer {
         std::string handler;
-        UINT interval;
+        std::chrono::milliseconds interval;
+        std::chrono::steady_clock::time_point due; // the next tick: load + k x interval
     };
     std::map<UINT_PTR, Timer> timers;
     std::map<HWND, COLORREF> foreColors;
@@ -66,6 +68,9 @@ std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner);
 
 // Sizes an auto-sized label to its text, its left and top edges kept.
 void fitToText(const LoadedLabel& label);
+
+// Starts a window's timers, each to tick every interval from now.
+void startTimers(LoadedForm& form);
 
 // Twips to device pixels at this DPI, to the nearest pixel.
 int pixels(double twips, UINT dpi);

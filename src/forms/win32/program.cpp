@@ -87,12 +87,6 @@ struct Program::Impl {
         return *loaded.emplace(&form, std::move(f)).first->second;
     }
 
-    static void startTimers(const LoadedForm& f)
-    {
-        for (const auto& [id, timer] : f.timers)
-            checked(SetTimer(f.hwnd, id, timer.interval, nullptr), "cannot start a timer");
-    }
-
     static void stopTimers(const LoadedForm& f)
     {
         for (const auto& [id, timer] : f.timers)
@@ -130,7 +124,7 @@ void Program::load(const Form& form)
 {
     if (isLoaded(form))
         return;
-    impl_->startTimers(impl_->create(form));
+    win32::startTimers(impl_->create(form));
     impl_->fire(form, handlerName(form.description, "Load"));
 }
 
