@@ -79,9 +79,9 @@ screenshot: test-deps build
 
 # Side by side with the alternatives; not part of `make test`. See bench/run.py.
 bench: export TESTING = ON
-bench: bench-deps build
+bench: bench-deps windows build
 	@cmake --build $(BUILD) --target bench_tools timer_probe
-	@python3 bench/run.py $(BUILD)
+	@VORNA_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS) python3 bench/run.py $(BUILD)
 
 bench-deps:
 	@scripts/install-deps bench

@@ -6,6 +6,9 @@ one with the font-rich desktop's faces installed. Prints a Markdown report,
 each figure that misses its target marked; progress goes to stderr.
 
     bench/run.py BUILD_DIR [ROUNDS]
+
+With VORNA_WINDOWS_BUILD set to a build of the Windows program (make
+windows), it also puts vorna.exe beside a bare Win32 window, both under Wine.
 """
 import os
 import platform
@@ -39,6 +42,9 @@ MAX_CPU_S = 0.25
 MAX_BLINK_OVER_FLOOR_MS = 5.0  # worst blink lateness beyond the plain sleeper's
 MAX_DRIFT_MS = 1.0
 MAX_END_MS = 20.0
+MAX_VS_BARE_WIN32 = 1.2  # vorna.exe against a bare Win32 window, both under Wine
+
+WINDOWS = os.environ.get('VORNA_WINDOWS_BUILD')
 
 PROGRAMS = {
     'vorna': [os.path.join(BUILD, 'vorna')],
@@ -92,11 +98,15 @@ def face_count(fonts_file):
     return len(subprocess.run(['fc-list'], capture_output=True, text=True, env=fonts_env(fonts_file)).stdout.splitlines())
 
 
-def probe_map(command, fonts_file=None):
+def probe_map(command, fonts_file=None, env=None):
     time.sleep(PAUSE_S)
-    out = subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, capture_output=True, text=True, check=True,
-                         env=fonts_env(fonts_file))
-    us, rss, pss = map(int, out.stdout.split())
+    # Through a file, not a pipe: what the program leaves running (Wine's
+    # services) would hold a pipe open.
+    with tempfile.TemporaryFile('w+') as out:
+        subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, stdout=out, stderr=subprocess.DEVNULL, check=True,
+                       env=env or fonts_env(fonts_file))
+        out.seek(0)
+        us, rss, pss = map(int, out.read().split())
     return us / 1000.0, rss / 1024.0, pss / 1024.0
 
 
@@ -129,6 +139,33 @@ def the_minute():
     return float(seconds), len(blinks), max(abs(d) for d in deviations), floor, drift, end - (blinks[0] - 750.0) - 60000.0
 
 
+def under_wine(folder):
+    """vorna.exe against a bare Win32 window, alternating, under Wine with its
+    server kept running (as on a desktop, where Windows is already up):
+    (size of vorna.exe in bytes, [(vorna ms, bare ms, vorna RSS MiB, bare RSS MiB)])."""
+    wine = next(line for line in subprocess.run(['dpkg', '-L', 'wine64'], capture_output=True, text=True).stdout.split()
+                if line.endswith('/wine64'))
+    env = dict(os.environ, WINEPREFIX=os.path.join(folder, 'wine'), WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=')
+    wineserver = os.path.join(os.path.dirname(wine), 'wineserver')
+    subprocess.run([wine, 'wineboot', '-i'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    server = subprocess.Popen([wineserver, '-f', '-p'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    exe = os.path.join(WINDOWS, 'vorna.exe')
+    bare = os.path.join(WINDOWS, 'bare_win32.exe')
+    rows = []
+    try:
+        for command in ([wine, exe], [wine, bare]):  # warm-up
+            probe_map(command, env=env)
+        for round_ in range(ROUNDS):
+            progress(f'under Wine, round {round_ + 1} of {ROUNDS}')
+            order = [exe, bare] if round_ % 2 == 0 else [bare, exe]
+            taken = {program: probe_map([wine, program], env=env) for program in order}
+            rows.append((taken[exe][0], taken[bare][0], taken[exe][1], taken[bare][1]))
+    finally:
+        subprocess.run([wineserver, '-k'], env=env)
+        server.wait()
+    return os.path.getsize(exe), rows
+
+
 def median(values):
     return statistics.median(values)
 
@@ -157,6 +194,7 @@ def main():
                     results[world][name].append(probe_map(command, fonts))
         progress('one real minute of vorna, its timers beside a plain sleeper')
         cpu, blinks, worst_blink, floor, drift, end = the_minute()
+        windows = under_wine(folder) if WINDOWS else None
     finally:
         server.terminate()
         shutil.rmtree(folder)
@@ -197,6 +235,16 @@ def main():
     print(f'| drift, last quarter of the toggles against the first (ms) | '
           f'{marked(f"{drift:+.2f}", abs(drift) > MAX_DRIFT_MS)} | {MAX_DRIFT_MS} |')
     print(f'| end off 60 000 ms (ms) | {marked(f"{end:+.2f}", abs(end) > MAX_END_MS)} | {MAX_END_MS:.0f} |')
+    if windows:
+        size, rows = windows
+        ratio = median([v / b for v, b, _, _ in rows])
+        print('\nThe Windows program under Wine, its server running, beside a bare Win32 tool window of the same size:\n')
+        print('| program | time to window (ms) | vorna.exe / it (paired) | RSS (MiB) |')
+        print('|---|---:|---:|---:|')
+        print(f'| vorna.exe ({size / 1024:.0f} KiB) | {median([r[0] for r in rows]):.1f} | | {median([r[2] for r in rows]):.1f} |')
+        print(f'| bare Win32 window | {median([r[1] for r in rows]):.1f} | '
+              f'{marked(f"{ratio:.2f}", ratio > MAX_VS_BARE_WIN32)} | {median([r[3] for r in rows]):.1f} |')
+        print(f'\nTarget: at most {MAX_VS_BARE_WIN32:.1f} times the bare window.')
 
 
 main()

@@ -43,8 +43,11 @@ add_custom_command(OUTPUT ${zip}
   COMMENT "Packing ${zip}")
 add_custom_target(windows_zip ALL DEPENDS ${zip})
 
-# What the end-to-end tests ask Windows through, under Wine.
+# What the end-to-end tests ask Windows through, under Wine, and the bench's
+# floor for a Win32 window.
 if(BUILD_TESTING)
   add_executable(winprobe tests/e2e/winprobe.c)
   target_link_options(winprobe PRIVATE -static -s)
+  add_executable(bare_win32 WIN32 bench/bare_win32.c)
+  target_link_options(bare_win32 PRIVATE -static -s)
 endif()
