@@ -1,0 +1,70 @@
+# Sourced by the tests that run against both builds (both_test_*): the same
+# checks, for the Linux program under openbox or for the Windows program in
+# Wine's desktop, chosen by what the test is given. Each operation reads or
+# does what a user would, the same way for both.
+if [[ $1 == *.exe ]]; then
+  source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+  BUILD_NAME=Windows
+else
+  source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+  BUILD_NAME=Linux
+fi
+
+# b_desktop WIDTHxHEIGHT: a desktop of that size.
+# b_launch [faketime SPEC]: the program started, its reminder on screen.
+# b_client reminder|about, b_outer reminder: "x y width height" on the screen.
+# b_shot FILE: the reminder's client area as the user sees it.
+# b_click reminder|about X Y: a click at that point of the client area.
+# b_key KEY: a key pressed in the active window.
+# b_in_front WHAT: the About window shown and active; b_gone WHAT: hidden
+#   again, the reminder active.
+# b_close reminder|about: the window's close box.
+# b_in_taskbar reminder|about: whether the window has a taskbar entry.
+if [ "$BUILD_NAME" = Windows ]; then
+  title_of() { [ "$1" = reminder ] && echo 'Vorna Reminder' || echo 'About the author.*'; }
+  b_desktop() { start_wine_desktop "$1"; }
+  b_launch() { wine_launch "$@"; }
+  b_client() { field "$(probe "$(title_of "$1")")" client; }
+  b_outer() { field "$(probe "$(title_of "$1")")" outer; }
+  b_shot() {
+    local x y w h
+    read -r x y w h <<<"$(b_client reminder)"
+    import -window root -crop "${w}x$h+$x+$y" +repage "$1"
+  }
+  b_click() {
+    local x y
+    read -r x y _ <<<"$(b_client "$1")"
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+  }
+  b_key() { xdotool key "$1"; }
+  about_active() { probe 'About the author.*' | grep -q '|active 1|'; }
+  reminder_alone() { ! probe 'About the author.*' | grep -q . && probe 'Vorna Reminder' | grep -q '|active 1|'; }
+  b_in_front() { wait_for 10 about_active || fail "$1: the About window is not shown in front: $(probe '.*')"; }
+  b_gone() { wait_for 10 reminder_alone || fail "$1: the About window is still there, or the reminder is not in front: $(probe '.*')"; }
+  reminder_active() { probe 'Vorna Reminder' | grep -q '|active 1|'; }
+  b_close() {
+    local x y w
+    if [ "$1" = reminder ]; then
+      # Brought in front by its title bar, at its right end: About, at its
+      # stored place, may cover the left.
+      read -r x y w _ <<<"$(b_outer reminder)"
+      xdotool mousemove $((x + w - 60)) $((y + 6)) click 1
+      wait_for 10 reminder_active || fail "the reminder did not come in front by its title bar"
+    fi
+    xdotool key alt+F4
+  }
+  b_in_taskbar() { field "$(probe "$(title_of "$1")")" taskbar; }
+else
+  window_of() { [ "$1" = reminder ] && echo "$MAIN" || echo "$ABOUT"; }
+  b_desktop() { start_desktop "$1"; }
+  b_launch() { launch "$@"; }
+  b_client() { client_geometry "$(window_of "$1")"; }
+  b_outer() { outer_geometry "$MAIN"; }
+  b_shot() { snap "$MAIN" "$1"; }
+  b_click() { click_at "$(window_of "$1")" "$2" "$3"; }
+  b_key() { xdotool key --window "$ABOUT" "$1"; }
+  b_in_front() { about_shown "$1"; }
+  b_gone() { about_hidden "$1"; }
+  b_close() { wmctrl -i -c "$(window_of "$1")"; }
+  b_in_taskbar() { xprop -id "$(window_of "$1")" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && echo 0 || echo 1; }
+fi

@@ -1,0 +1,91 @@
+# The main path, one table of checks run against each build: the windows'
+# sizes, where the reminder stands, its colour and texts, the count on the
+# dates the Linux tests use, the blink, the About window with mouse and
+# keyboard, no taskbar entries, and the end with status 0.
+source "$(dirname "$0")/both.sh"
+
+b_desktop 1024x768
+
+# cells FILE: where the number starts, and how many character cells it spans
+# from its label's left edge, a 38.4 pixel cell of a 48 pt monospaced face.
+cells() {
+  local w x
+  read -r w _ x _ < <(ink_box "$1" "$NUMBER_BAND")
+  echo $((x - 1)) $(( ((x - 1 + w - NUMBER_LEFT) * 10 + 192) / 384 ))
+}
+
+while read -r date text; do
+  b_launch faketime "@$date 12:00:00"
+  b_shot "$WORK/count.png"
+  stop_vorna
+  read -r left n <<<"$(cells "$WORK/count.png")"
+  ((left >= NUMBER_LEFT && n == ${#text})) || fail "$BUILD_NAME, $date: the number spans $n cells from x=$left, not ${#text} for $text"
+  ok "$BUILD_NAME, $date: ${#text} characters from x=$left"
+done <<'DATES'
+1998-07-03 1
+1997-11-05 241
+2000-01-01 -546
+2040-01-01 -15156
+DATES
+
+b_launch faketime "@1997-11-05 12:00:00"
+read -r _ _ w h <<<"$(b_client reminder)"
+[ "$w $h" = "$MAIN_W $MAIN_H" ] || fail "$BUILD_NAME: the reminder's client area is ${w}x$h"
+frame_centred $(b_outer reminder) 1024 768 || fail "$BUILD_NAME: not centred: $CENTRED"
+[ "$(b_in_taskbar reminder)" = 0 ] || fail "$BUILD_NAME: the reminder has a taskbar entry"
+ok "$BUILD_NAME: the reminder's client area ${w}x$h, $CENTRED, no taskbar entry"
+
+# heading_is on|off: a shot of the reminder shows the heading or not; the
+# number is the same in every shot.
+numbers=()
+heading_is() {
+  b_shot "$WORK/blink.png"
+  numbers+=("$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
+  if [ "$1" = on ]; then [ "$(ink "$WORK/blink.png" "$HEADING_BAND")" != 0 ]; else [ "$(ink "$WORK/blink.png" "$HEADING_BAND")" = 0 ]; fi
+}
+for phase in on off on off; do
+  wait_for 10 heading_is $phase || fail "$BUILD_NAME: the heading is not $phase within ten seconds"
+done
+[ "$(printf '%s\n' "${numbers[@]}" | sort -u | wc -l)" = 1 ] || fail "$BUILD_NAME: the number changed while the heading blinked"
+for corner in "2 2" "$((MAIN_W - 3)) 2" "2 $((MAIN_H - 3))" "$((MAIN_W - 3)) $((MAIN_H - 3))"; do
+  [ "$(pixel "$WORK/blink.png" $corner)" = "srgb(255,0,0)" ] || fail "$BUILD_NAME: the background at $corner is $(pixel "$WORK/blink.png" $corner)"
+done
+ok "$BUILD_NAME: red; the heading blinks, the number stays"
+
+# The About window: each click shows it in front with the focus on << Back,
+# which Space, Return and Enter press, and Tab does not leave.
+CONTEXT=$BUILD_NAME
+b_click reminder $NUMBER
+b_in_front "a click on the number"
+ABOUT=$(wait_window "$ABOUT_TITLE") || fail "$BUILD_NAME: no About window on the X server"
+read -r _ _ w h <<<"$(b_client about)"
+[ "$w $h" = "$ABOUT_W $ABOUT_H" ] || fail "$BUILD_NAME: the About window's client area is ${w}x$h"
+[ "$(b_in_taskbar about)" = 0 ] || fail "$BUILD_NAME: the About window has a taskbar entry"
+for step in "space HEADING" "Return SURFACE" "KP_Enter NUMBER"; do
+  read -r key where <<<"$step"
+  b_key "$key"
+  b_gone "$key on << Back"
+  b_click reminder ${!where}
+  b_in_front "a click on the $where after $key"
+done
+for key in Tab Tab Tab space; do b_key $key; done
+b_gone "Tab three times, then Space"
+ok "$BUILD_NAME: About ${w}x$h, no taskbar entry, in front after every click with the focus on << Back: Space, Return and Enter press it, Tab leaves it there"
+
+# Its close box unloads it and the next click brings it back; the reminder's
+# ends the program.
+b_click reminder $SURFACE
+b_in_front "a click before closing it"
+b_close about
+b_gone "its close box"
+b_click reminder $SURFACE
+b_in_front "a click after closing it"
+b_close reminder
+exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the reminder was closed"
+[ "$STATUS" = 0 ] || fail "$BUILD_NAME: closing ended it with status $STATUS"
+ok "$BUILD_NAME: About's close box unloads it, the next click loads it again; closing the reminder ends with status 0"
+
+b_launch faketime "+0 x20"
+exits_within 60 "$VORNA_PID" || fail "$BUILD_NAME: still running long after its minute"
+[ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
+ok "$BUILD_NAME: ends by itself after its minute, with status 0"
