@@ -91,4 +91,21 @@ inline bool bindsToEvent(const FormDescription& form, std::string_view handler)
     });
 }
 
+// The handler a window binds under this name, or none.
+inline Handler handlerNamed(const Form& form, std::string_view name)
+{
+    const auto it = std::find_if(form.handlers.begin(), form.handlers.end(), [&](const auto& h) { return h.first == name; });
+    return it == form.handlers.end() ? nullptr : it->second;
+}
+
+// The first of a window's handlers whose name has no control and event in
+// it, or nothing.
+inline std::string unboundHandler(const Form& form)
+{
+    for (const auto& [name, handler] : form.handlers)
+        if (!bindsToEvent(form.description, name))
+            return name;
+    return {};
+}
+
 } // namespace forms

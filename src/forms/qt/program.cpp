@@ -45,14 +45,11 @@ struct Program::Impl {
 
     void fire(const Form& form, const std::string& handlerName)
     {
-        if (ended)
-            return;
-        const auto it = std::find_if(form.handlers.begin(), form.handlers.end(),
-                                     [&](const auto& h) { return h.first == handlerName; });
-        if (it == form.handlers.end())
+        const Handler handler = handlerNamed(form, handlerName);
+        if (ended || !handler)
             return;
         try {
-            it->second(program);
+            handler(program);
         } catch (const std::exception& e) {
             fatal(form.description.name + "." + handlerName + ": " + e.what());
         }
@@ -74,9 +71,8 @@ struct Program::Impl {
     LoadedForm& create(const Form& form)
     {
         const auto& d = form.description;
-        for (const auto& [name, handler] : form.handlers)
-            if (!bindsToEvent(d, name))
-                throw ToolkitError(d.name + ": no control and event for handler " + name);
+        if (const auto unbound = unboundHandler(form); !unbound.empty())
+            throw ToolkitError(d.name + ": no control and event for handler " + unbound);
 
         auto f = buildForm(form, FormEvents{
                                      .fire = [this, &form](const std::string& name) { fire(form, name); },
