@@ -77,7 +77,9 @@ int pixels(double twips, UINT dpi);
 
 // The keyboard of the program's windows, before the message is dispatched:
 // Tab and Shift+Tab go round the controls in tab order, Return and Enter
-// press the focused button. True where the key was handled.
+// press the focused button. True where the key was handled. (Not the dialog
+// manager's IsDialogMessage: it tabs in stacking order, and the windows'
+// stacking order is not their tab order.)
 bool handleKey(const MSG& message);
 
 } // namespace win32
