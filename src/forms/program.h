@@ -76,6 +76,11 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The one way the program ends on a failure: one line naming the program and
+// the cause, and exit status 1, at once; no further handler runs. Each
+// adapter says the line where its platform has a place for it.
+[[noreturn]] void fatal(const std::string& cause);
+
 // Starts the toolkit, loads the start-up window and shows it, and runs until
 // the program ends; returns its exit status. Without a display, or when the
 // window cannot be loaded, it ends the program with one line on stderr.

@@ -1,5 +1,5 @@
 #include "forms/qt/display.h"
-#include "forms/qt/fatal.h"
+#include "forms/program.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "forms/qt/faces.h"
-#include "forms/qt/fatal.h"
+#include "forms/program.h"
 
 #include <QApplication>
 #include <QFont>

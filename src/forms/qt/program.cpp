@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QScreen>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "forms/events.h"
 #include "forms/program.h"
-#include "forms/qt/fatal.h"
 #include "forms/qt/form.h"
 #include "forms/qt/managed_window.h"
 #include "forms/qt/x11_window.h"
@@ -45,14 +43,8 @@ struct Program::Impl {
 
     void fire(const Form& form, const std::string& handlerName)
     {
-        const Handler handler = handlerNamed(form, handlerName);
-        if (ended || !handler)
-            return;
-        try {
-            handler(program);
-        } catch (const std::exception& e) {
-            fatal(form.description.name + "." + handlerName + ": " + e.what());
-        }
+        if (!ended)
+            fireHandler(program, form, handlerName);
     }
 
     // Closed by the user: gone with its widgets and timers, so that the next

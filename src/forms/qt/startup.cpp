@@ -9,7 +9,7 @@
 #include "forms/program.h"
 #include "forms/qt/display.h"
 #include "forms/qt/faces.h"
-#include "forms/qt/fatal.h"
+#include "forms/events.h"
 
 namespace forms {
 
@@ -42,12 +42,7 @@ int run(const Form& startup)
     app.setQuitOnLastWindowClosed(false);
 
     Program program;
-    try {
-        program.load(startup);
-        program.show(startup);
-    } catch (const ToolkitError& e) {
-        fatal(e.what());
-    }
+    loadAndShow(program, startup);
     return program.ended() ? 0 : app.exec();
 }
 

@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-namespace forms::win32 {
+namespace forms {
 
+// On stderr where there is one, in a message box where there is not.
 void fatal(const std::string& cause)
 {
     const std::string line = std::string(VORNA_INTERNAL_NAME) + ": " + cause + "\n";
@@ -13,6 +14,8 @@ void fatal(const std::string& cause)
         MessageBoxA(nullptr, line.c_str(), VORNA_PRODUCT_NAME, MB_OK | MB_ICONERROR);
     ExitProcess(1);
 }
+
+namespace win32 {
 
 void failed(const std::string& what)
 {
@@ -27,4 +30,6 @@ void failed(const std::string& what)
     fatal(what + ": " + why);
 }
 
-} // namespace forms::win32
+} // namespace win32
+
+} // namespace forms

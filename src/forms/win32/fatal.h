@@ -2,12 +2,9 @@
 
 #include <string>
 
-namespace forms::win32 {
+#include "forms/program.h"
 
-// The one way the program ends on a failure: one line naming the program and
-// the cause, on stderr where there is one and in a message box where there
-// is not, and exit status 1, at once.
-[[noreturn]] void fatal(const std::string& cause);
+namespace forms::win32 {
 
 // Ends the program with the cause and the system's own words for the last
 // error of a Win32 call.

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -15,7 +14,6 @@
 namespace forms {
 
 using win32::checked;
-using win32::fatal;
 
 namespace {
 
@@ -60,14 +58,8 @@ struct Program::Impl {
 
     void fire(const Form& form, const std::string& handlerName)
     {
-        const Handler handler = handlerNamed(form, handlerName);
-        if (ended || !handler)
-            return;
-        try {
-            handler(program);
-        } catch (const std::exception& e) {
-            fatal(form.description.name + "." + handlerName + ": " + e.what());
-        }
+        if (!ended)
+            fireHandler(program, form, handlerName);
     }
 
     LoadedForm& create(const Form& form)
@@ -264,12 +256,7 @@ void WindowLabel::setVisible(bool visible)
 int run(const Form& startup)
 {
     Program program;
-    try {
-        program.load(startup);
-        program.show(startup);
-    } catch (const ToolkitError& e) {
-        fatal(e.what());
-    }
+    loadAndShow(program, startup);
     MSG message;
     BOOL got;
     while (!program.ended() && (got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
