@@ -90,7 +90,8 @@ void ManagedWindow::place()
         device.setY(screen.y() + nearestPixel((*top_ + f.top()) * ratio));
     }
     window_.setGeometry(client);
-    if (ratio != 1.0)
+    // Only where the toolkit's own rounding lands elsewhere.
+    if (device != QPoint(qRound(client.x() * ratio), qRound(client.y() * ratio)))
         x11::moveClient(window_, device);
 }
 
