@@ -12,6 +12,7 @@ string(REGEX MATCH "^[0-9]+" gcc_version "${CMAKE_CXX_COMPILER_VERSION}")
 add_executable(vorna WIN32
   ${program_sources}
   src/reminder/main.cpp
+  src/forms/win32/accessible.cpp
   src/forms/win32/controls.cpp
   src/forms/win32/faces.cpp
   src/forms/win32/fatal.cpp
@@ -48,6 +49,7 @@ add_custom_target(windows_zip ALL DEPENDS ${zip})
 if(BUILD_TESTING)
   add_executable(winprobe tests/e2e/winprobe.c)
   target_link_options(winprobe PRIVATE -static -s)
+  target_link_libraries(winprobe PRIVATE oleacc ole32 oleaut32)
   add_executable(bare_win32 WIN32 bench/bare_win32.c)
   target_link_options(bare_win32 PRIVATE -static -s)
 endif()

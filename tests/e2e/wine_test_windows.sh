@@ -1,7 +1,8 @@
 # What only Windows says of the Windows program's windows, through a probe of
 # the test's own: the reminder a tool window, About a dialog frame, neither
 # owned by the other, and the focus on the << Back button itself after a
-# click. The checks both builds share are in both_test_main_path.sh.
+# click; what a screen reader is told of About's controls. The checks both
+# builds share are in both_test_main_path.sh.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop 1024x768
@@ -19,3 +20,11 @@ main=$(probe 'Vorna Reminder')
 [ "$(field "$about" tool)" = 0 ] || fail "the About window is a tool window: $about"
 [ "$(field "$about" owner)" != "Vorna Reminder" ] && [[ $(field "$main" owner) != About* ]] || fail "one window owns the other: $main; $about"
 ok "the reminder a tool window, About a dialog frame, neither owned by the other; after a click the focus is on the << Back button"
+
+# The names the Linux program gives them too; the standard reading would be
+# "<< Back", and the note would take the label above it for its name.
+names=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^About the author' | cut -d'|' -f2-)
+for expected in 'Button|Back' 'Edit|About the author' 'VornaPicture|Portrait of the author'; do
+  grep -qxF "$expected" <<<"$names" || fail "a screen reader is not told $expected; it is told: $(tr '\n' ';' <<<"$names")"
+done
+ok "a screen reader is told the button's, the note's and the portrait's names"

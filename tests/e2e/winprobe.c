@@ -7,10 +7,18 @@
  *
  * "taskbar" is the shell's rule: a visible window is listed unless it is a
  * tool window or has an owner, and for all that if it asks to be.
+ *
+ * "winprobe names" prints instead what a screen reader is told of each
+ * control of those windows, as a client of the accessibility API:
+ *
+ *   TITLE|CLASS|NAME
  */
+#define COBJMACROS
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
+#include <initguid.h>
+#include <oleacc.h>
 
 static void text_of(HWND hwnd, char *text, int size)
 {
@@ -50,8 +58,40 @@ static BOOL CALLBACK print_window(HWND hwnd, LPARAM unused)
     return TRUE;
 }
 
-int main(void)
+static BOOL CALLBACK print_name(HWND control, LPARAM title)
 {
-    EnumWindows(print_window, 0);
+    char class_name[64];
+    IAccessible *accessible = NULL;
+    BSTR name = NULL;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    GetClassNameA(control, class_name, sizeof class_name);
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, OBJID_CLIENT, &IID_IAccessible, (void **)&accessible))) {
+        IAccessible_get_accName(accessible, self, &name);
+        IAccessible_Release(accessible);
+    }
+    printf("%s|%s|%ls\n", (const char *)title, class_name, name ? name : L"");
+    SysFreeString(name);
+    return TRUE;
+}
+
+static BOOL CALLBACK print_names(HWND hwnd, LPARAM unused)
+{
+    (void)unused;
+    char title[256];
+    if (IsWindowVisible(hwnd) && GetWindowTextA(hwnd, title, sizeof title))
+        EnumChildWindows(hwnd, print_name, (LPARAM)title);
+    return TRUE;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && strcmp(argv[1], "names") == 0) {
+        CoInitialize(NULL);
+        EnumWindows(print_names, 0);
+    } else {
+        EnumWindows(print_window, 0);
+    }
     return 0;
 }

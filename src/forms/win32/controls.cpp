@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "forms/events.h"
+#include "forms/win32/accessible.h"
 #include "forms/win32/faces.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
@@ -387,6 +388,8 @@ private:
         const int id = nextId_++;
         const HWND button = child(L"BUTTON", wide(d.caption), BS_PUSHBUTTON | WS_TABSTOP, d.rect, id);
         SendMessageW(button, WM_SETFONT, WPARAM(font(std::nullopt)), FALSE);
+        if (!d.accessibleName.empty())
+            nameForScreenReaders(button, wide(d.accessibleName));
         on(f_->clicked, id, d, "Click");
         f_->focusable.emplace(d.name, button);
         if (d.tabIndex)
@@ -411,6 +414,8 @@ private:
             f_->foreColors[note] = colorRef(*d.foreColor);
         if (d.locked)
             checked(SetWindowSubclass(note, noteProc, 1, 0), "cannot follow the note's clicks");
+        if (!d.accessibleName.empty())
+            nameForScreenReaders(note, wide(d.accessibleName));
         on(f_->gotFocus, id, d, "GotFocus");
         f_->focusable.emplace(d.name, note);
         if (d.tabIndex)

@@ -1,0 +1,156 @@
+// A control's accessible object as Windows makes it, with its name
+// replaced. Windows asks a window for it (WM_GETOBJECT) only when an
+// accessibility client asks, so the libraries that serve it are loaded
+// then, and a program nobody reads pays nothing for them.
+
+#include "forms/win32/accessible.h"
+
+#include <initguid.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include "forms/win32/fatal.h"
+
+namespace forms::win32 {
+
+namespace {
+
+template <typename Function>
+Function function(HMODULE library, const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+struct AccessibilityLibrary {
+    decltype(&CreateStdAccessibleObject) standardObject = nullptr;
+    decltype(&LresultFromObject) resultFrom = nullptr;
+    decltype(&SysAllocString) allocString = nullptr;
+
+    AccessibilityLibrary()
+    {
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+        if (!oleacc || !oleaut)
+            return;
+        standardObject = function<decltype(standardObject)>(oleacc, "CreateStdAccessibleObject");
+        resultFrom = function<decltype(resultFrom)>(oleacc, "LresultFromObject");
+        allocString = function<decltype(allocString)>(oleaut, "SysAllocString");
+    }
+    bool loaded() const { return standardObject && resultFrom && allocString; }
+};
+
+const AccessibilityLibrary& library()
+{
+    static const AccessibilityLibrary loaded;
+    return loaded;
+}
+
+bool isSelf(const VARIANT& child)
+{
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+// Everything is the standard object's but the name.
+class Named final : public IAccessible {
+public:
+    Named(IAccessible* standard, const std::wstring& name) : standard_(standard), name_(name) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return standard_->QueryInterface(iid, object);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0)
+            delete this;
+        return ULONG(left);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
+    {
+        if (!isSelf(child))
+            return standard_->get_accName(child, name);
+        if (!name)
+            return E_POINTER;
+        *name = library().allocString(name_.c_str());
+        return *name ? S_OK : E_OUTOFMEMORY;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return standard_->GetTypeInfo(i, l, t); }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT n, LCID l, DISPID* ids) override
+    {
+        return standard_->GetIDsOfNames(iid, names, n, l, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID l, WORD flags, DISPPARAMS* p, VARIANT* r, EXCEPINFO* e, UINT* a) override
+    {
+        return standard_->Invoke(id, iid, l, flags, p, r, e, a);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return standard_->get_accParent(p); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return standard_->get_accChildCount(n); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return standard_->get_accChild(c, d); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return standard_->get_accValue(c, v); }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT c, BSTR* d) override { return standard_->get_accDescription(c, d); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override { return standard_->get_accRole(c, r); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return standard_->get_accState(c, s); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return standard_->get_accHelp(c, h); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override { return standard_->get_accHelpTopic(f, c, t); }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override { return standard_->get_accKeyboardShortcut(c, k); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* c) override { return standard_->get_accFocus(c); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* c) override { return standard_->get_accSelection(c); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override { return standard_->get_accDefaultAction(c, a); }
+    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return standard_->accSelect(f, c); }
+    HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override
+    {
+        return standard_->accLocation(x, y, w, h, c);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return standard_->accNavigate(d, s, e); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return standard_->accHitTest(x, y, c); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return standard_->accDoDefaultAction(c); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return standard_->put_accName(c, n); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return standard_->put_accValue(c, v); }
+
+private:
+    ~Named() { standard_->Release(); }
+
+    LONG references_ = 1;
+    IAccessible* standard_;
+    std::wstring name_;
+};
+
+LRESULT CALLBACK namedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+{
+    const auto* name = reinterpret_cast<const std::wstring*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, namedProc, id);
+        delete name;
+    } else if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT && library().loaded()) {
+        IAccessible* standard = nullptr;
+        if (SUCCEEDED(library().standardObject(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
+            auto* named = new Named(standard, *name);
+            const LRESULT result = library().resultFrom(IID_IAccessible, wParam, named);
+            named->Release();
+            return result;
+        }
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+void nameForScreenReaders(HWND control, const std::wstring& name)
+{
+    checked(SetWindowSubclass(control, namedProc, 2, DWORD_PTR(new std::wstring(name))), "cannot name a control for screen readers");
+}
+
+} // namespace forms::win32
