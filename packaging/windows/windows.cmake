@@ -9,9 +9,8 @@ configure_file(packaging/windows/vorna.rc.in vorna.rc @ONLY)
 # major version: Debian's MinGW build reports no other.
 string(REGEX MATCH "^[0-9]+" gcc_version "${CMAKE_CXX_COMPILER_VERSION}")
 
-add_executable(vorna WIN32
+set(windows_sources
   ${program_sources}
-  src/reminder/main.cpp
   src/forms/win32/accessible.cpp
   src/forms/win32/controls.cpp
   src/forms/win32/faces.cpp
@@ -19,18 +18,25 @@ add_executable(vorna WIN32
   src/forms/win32/program.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
 )
-target_include_directories(vorna PRIVATE src)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/forms/win32/resources.h ${CMAKE_CURRENT_BINARY_DIR}/vorna.manifest ${own_faces})
-target_compile_definitions(vorna PRIVATE
-  VORNA_INTERNAL_NAME="${PROJECT_NAME}"
-  VORNA_PRODUCT_NAME="${VORNA_PRODUCT_NAME}"
-  VORNA_TOOLKIT="GCC ${gcc_version}"
-  UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
-)
-# One file: the C and C++ libraries linked in.
-target_link_options(vorna PRIVATE -static -static-libgcc -static-libstdc++ -s)
-target_link_libraries(vorna PRIVATE user32 gdi32 comctl32)
+
+# The program, and (for the tests) anything else built of its windows.
+function(windows_program name)
+  target_include_directories(${name} PRIVATE src)
+  target_compile_definitions(${name} PRIVATE
+    VORNA_INTERNAL_NAME="${PROJECT_NAME}"
+    VORNA_PRODUCT_NAME="${VORNA_PRODUCT_NAME}"
+    VORNA_TOOLKIT="GCC ${gcc_version}"
+    UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
+  )
+  # One file: the C and C++ libraries linked in.
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
+  target_link_libraries(${name} PRIVATE user32 gdi32 comctl32)
+endfunction()
+
+add_executable(vorna WIN32 ${windows_sources} src/reminder/main.cpp)
+windows_program(vorna)
 
 # What a Windows user downloads.
 set(zip vorna-${VORNA_DISPLAY_VERSION}-windows-x64.zip)
@@ -50,6 +56,8 @@ if(BUILD_TESTING)
   add_executable(winprobe tests/e2e/winprobe.c)
   target_link_options(winprobe PRIVATE -static -s)
   target_link_libraries(winprobe PRIVATE oleacc ole32 oleaut32)
+  add_executable(relayout tests/win32/relayout.cpp ${windows_sources})
+  windows_program(relayout)
   add_executable(bare_win32 WIN32 bench/bare_win32.c)
   target_link_options(bare_win32 PRIVATE -static -s)
 endif()

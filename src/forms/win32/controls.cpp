@@ -189,6 +189,26 @@ void OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
         FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
 }
 
+// Moved to a screen of another DPI, the window is laid out again at that
+// DPI, where Windows proposes. Its client area is then what the description
+// gives at that DPI, whatever frame is drawn around it: Windows proposes a
+// size by scaling the whole window, and a frame does not scale as its
+// contents do.
+LRESULT OnDpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    auto& f = *formOf(hwnd);
+    layOut(f, HIWORD(wParam));
+    const auto* proposed = reinterpret_cast<const RECT*>(lParam);
+    int width = proposed->right - proposed->left, height = proposed->bottom - proposed->top;
+    SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    width += pixels(f.form->description.client.width, f.dpi) - client.right;
+    height += pixels(f.form->description.client.height, f.dpi) - client.bottom;
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
@@ -206,6 +226,8 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
         HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+    case WM_DPICHANGED:
+        return OnDpiChanged(hwnd, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -297,6 +319,7 @@ public:
         for (const auto& control : d_.controls)
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
+        layOut(*f_, f_->dpi);
         return std::move(f_);
     }
 
@@ -315,21 +338,22 @@ private:
         events[id] = handlerName(control, event);
     }
 
+    // A control, placed and written in its font by layOut.
     HWND child(const wchar_t* className, const std::wstring& text, DWORD style, const Rect& r, int id)
     {
-        const HWND hwnd = checked(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, px(r.left), px(r.top),
-                                                  px(r.width), px(r.height), f_->hwnd, reinterpret_cast<HMENU>(INT_PTR(id)),
-                                                  GetModuleHandleW(nullptr), nullptr),
+        const HWND hwnd = checked(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, f_->hwnd,
+                                                  reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr),
                                   "cannot create a control");
         // A control later in the list lies above the ones before it.
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        f_->placed.push_back({hwnd, r});
         return hwnd;
     }
 
-    HFONT font(const std::optional<Font>& description)
+    void writtenIn(const std::optional<Font>& font)
     {
-        f_->fonts.push_back(description ? makeFont(*description, f_->dpi) : defaultFont(f_->dpi));
-        return f_->fonts.back().get();
+        f_->placed.back().written = true;
+        f_->placed.back().font = font;
     }
 
     void addWindow()
@@ -349,16 +373,7 @@ private:
                                            px(d_.client.top) + outer.top, outer.right - outer.left, outer.bottom - outer.top,
                                            d_.showInTaskbar ? nullptr : owner_, nullptr, GetModuleHandleW(nullptr), f_.get()),
                            "cannot create the window");
-        const int icon = resourceOf(d_.icon);
-        const auto load = [&](int metric) {
-            const int size = GetSystemMetricsForDpi(metric, f_->dpi);
-            return Icon(static_cast<HICON>(
-                checked(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon), IMAGE_ICON, size, size, 0), "cannot load an icon")));
-        };
-        f_->bigIcon = load(SM_CXICON);
-        f_->smallIcon = load(SM_CXSMICON);
-        SendMessageW(f_->hwnd, WM_SETICON, ICON_BIG, LPARAM(f_->bigIcon.get()));
-        SendMessageW(f_->hwnd, WM_SETICON, ICON_SMALL, LPARAM(f_->smallIcon.get()));
+        f_->icon = resourceOf(d_.icon);
     }
 
     void add(const forms::Label& d)
@@ -366,12 +381,11 @@ private:
         const int id = nextId_++;
         const DWORD align = d.alignment == Alignment::Center ? SS_CENTER : SS_LEFT;
         const HWND label = child(L"STATIC", wide(d.caption), SS_NOTIFY | SS_NOPREFIX | align, d.rect, id);
-        SendMessageW(label, WM_SETFONT, WPARAM(font(d.font)), FALSE);
+        writtenIn(d.font);
+        f_->placed.back().fitsText = d.autoSize;
         if (d.foreColor)
             f_->foreColors[label] = colorRef(*d.foreColor);
         f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
-        if (d.autoSize)
-            fitToText(f_->labels.at(d.name));
         on(f_->clicked, id, d, "Click");
         if (d.tabIndex)
             tabOrder_.emplace_back(*d.tabIndex, nullptr); // labels take no focus
@@ -387,7 +401,7 @@ private:
     {
         const int id = nextId_++;
         const HWND button = child(L"BUTTON", wide(d.caption), BS_PUSHBUTTON | WS_TABSTOP, d.rect, id);
-        SendMessageW(button, WM_SETFONT, WPARAM(font(std::nullopt)), FALSE);
+        writtenIn(std::nullopt);
         if (!d.accessibleName.empty())
             nameForScreenReaders(button, wide(d.accessibleName));
         on(f_->clicked, id, d, "Click");
@@ -409,7 +423,7 @@ private:
         if (d.borderStyle == TextBorderStyle::FixedSingle)
             style |= WS_BORDER;
         const HWND note = child(L"EDIT", wide(d.text), style, d.rect, id);
-        SendMessageW(note, WM_SETFONT, WPARAM(font(d.font)), FALSE);
+        writtenIn(d.font);
         if (d.foreColor)
             f_->foreColors[note] = colorRef(*d.foreColor);
         if (d.locked)
@@ -449,6 +463,35 @@ void startTimers(LoadedForm& form)
         timer.due = now + timer.interval;
         arm(form.hwnd, id, timer);
     }
+}
+
+void layOut(LoadedForm& form, UINT dpi)
+{
+    form.dpi = dpi;
+    const auto px = [dpi](Twips twips) { return pixels(twips, dpi); };
+    std::vector<Gdi<HFONT>> fonts;
+    for (const auto& control : form.placed) {
+        SetWindowPos(control.hwnd, nullptr, px(control.rect.left), px(control.rect.top), px(control.rect.width), px(control.rect.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.written) {
+            fonts.push_back(control.font ? makeFont(*control.font, dpi) : defaultFont(dpi));
+            SendMessageW(control.hwnd, WM_SETFONT, WPARAM(fonts.back().get()), TRUE);
+        }
+        if (control.fitsText)
+            fitToText(LoadedLabel{control.hwnd, true});
+    }
+    form.fonts = std::move(fonts); // the old ones once nothing is written in them
+
+    const auto icon = [&](int metric) {
+        const int size = GetSystemMetricsForDpi(metric, dpi);
+        return Icon(static_cast<HICON>(checked(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(form.icon), IMAGE_ICON, size, size, 0),
+                                               "cannot load an icon")));
+    };
+    Icon big = icon(SM_CXICON), small = icon(SM_CXSMICON);
+    SendMessageW(form.hwnd, WM_SETICON, ICON_BIG, LPARAM(big.get()));
+    SendMessageW(form.hwnd, WM_SETICON, ICON_SMALL, LPARAM(small.get()));
+    form.bigIcon = std::move(big);
+    form.smallIcon = std::move(small);
 }
 
 int pixels(double twips, UINT dpi)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ struct LoadedForm {
     std::map<std::string, HWND, std::less<>> focusable;
     std::vector<HWND> tabOrder; // the controls that take the focus, by tab position
 
+    // Where each control stands and the font it is written in, in the
+    // description's terms: laid out again in pixels when the DPI changes.
+    struct Placed {
+        HWND hwnd = nullptr;
+        Rect rect;
+        bool written = false; // it has a font: the description's, or the system's if none
+        std::optional<Font> font;
+        bool fitsText = false;
+    };
+    std::vector<Placed> placed;
+
     // What the window proc needs: the events by control id, the timers by
     // id with their intervals, the colours and the objects it draws with.
     std::map<int, std::string> clicked, gotFocus;
@@ -44,6 +56,7 @@ struct LoadedForm {
     win32::Gdi<HBRUSH> background;
     std::vector<win32::Gdi<HFONT>> fonts;
     std::vector<win32::Gdi<HBITMAP>> pictures;
+    int icon = 0; // the window's icon, by resource
     win32::Icon bigIcon, smallIcon;
 
     // How the window reaches the program: fire passes each event by its
@@ -71,6 +84,9 @@ void fitToText(const LoadedLabel& label);
 
 // Starts a window's timers, each to tick every interval from now.
 void startTimers(LoadedForm& form);
+
+// Lays out the window's controls, their fonts and its icons at this DPI.
+void layOut(LoadedForm& form, UINT dpi);
 
 // Twips to device pixels at this DPI, to the nearest pixel.
 int pixels(double twips, UINT dpi);
