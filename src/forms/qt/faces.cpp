@@ -94,23 +94,24 @@ void chooseFaces()
 {
 #ifdef VORNA_FONTCONFIG
     // The machine's configuration and faces, as every program reads them;
-    // only the families the windows name are looked up.
+    // only the families the windows name are looked up. Then the same
+    // configuration, not parsed again, less its font directories: the
+    // toolkit lists none of the machine's faces.
     if (FcConfig* machine = FcInitLoadConfigAndFonts()) {
         for (const auto& face : ownFaces)
             if (QString file = installedFace(machine, face.replaces); !file.isEmpty())
                 installedFaces[face.replaces] = std::move(file);
+        const auto* resetDirs = reinterpret_cast<const FcChar8*>("<fontconfig><reset-dirs/></fontconfig>");
+        const bool reset = FcConfigParseAndLoadFromMemory(machine, resetDirs, FcFalse) && FcConfigBuildFonts(machine) &&
+                           FcConfigSetCurrent(machine);
         FcConfigDestroy(machine);
+        if (reset)
+            return;
     }
-    // From here on the same configuration, less its font directories: the
-    // toolkit lists none of the machine's faces.
-    const QByteArray file = qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ? QByteArray("fonts.conf") : qgetenv("FONTCONFIG_FILE");
-    const QByteArray xml = "<fontconfig><include ignore_missing=\"yes\">" +
-                           QString::fromLocal8Bit(file).toHtmlEscaped().toLocal8Bit() + "</include><reset-dirs/></fontconfig>";
-    // A configuration that does not parse loses only the desktop's
-    // rendering settings (fontconfig says which file and why): left to
-    // itself, fontconfig would fall back to listing every face it finds.
-    if (!useConfiguration(xml))
-        useConfiguration("<fontconfig><reset-dirs/></fontconfig>");
+    // Without the machine's configuration, only the desktop's rendering
+    // settings are lost; left to itself, fontconfig would list every face
+    // it finds.
+    useConfiguration("<fontconfig><reset-dirs/></fontconfig>");
 #endif
 }
 
