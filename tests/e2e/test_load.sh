@@ -34,7 +34,8 @@ ok "twenty at once: twenty windows, all ended after their minute with status 0"
 
 # A clock five times as slow: the storm does not outlast the minute.
 launch faketime "+0 x0.2"
-ABOUT=$(xdotool search --all --pid "$VORNA_PID" --name "$ABOUT_TITLE") || fail "no About window loaded"
+click_at "$MAIN" $NUMBER
+ABOUT=$(wait_window "$ABOUT_TITLE") || fail "a click on the number showed no About window"
 storm() {
   local args=() i
   for i in $(seq "$1"); do

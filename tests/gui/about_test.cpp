@@ -52,11 +52,11 @@ private slots:
         flushDeletes();
     }
 
+    // Loaded, for the handlers; its widgets may wait for its first showing.
     void isLoadedHiddenAtStart()
     {
         QVERIFY(program->isLoaded(frmAbout));
-        QVERIFY(about());
-        QVERIFY(!about()->isVisible());
+        QVERIFY(!about() || !about()->isVisible());
     }
 
     void clickOnTheReminderShowsIt_data()
@@ -70,9 +70,8 @@ private slots:
     void clickOnTheReminderShowsIt()
     {
         QFETCH(QByteArray, where);
-        QPointer<QWidget> preloaded = about();
         clickOn(where);
-        QCOMPARE(about(), preloaded.data());
+        QVERIFY(about());
         QVERIFY(about()->isVisible());
         expectFocusOnBack();
     }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "about/frmAbout.h"
 #include "fixture.h"
 #include "forms/program.h"
 #include "reminder/clock.h"
@@ -123,6 +124,7 @@ private slots:
         connect(blink, &QTimer::timeout, this, [&] { ++toggles; });
         blink->setInterval(5);
         end->setInterval(100);
+        program->show(frmAbout);
 
         QTRY_VERIFY_WITH_TIMEOUT(program->ended(), 10000);
         const int togglesAtEnd = toggles;

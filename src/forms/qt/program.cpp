@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,8 +29,22 @@ QRect screenGeometry()
     return screen->geometry();
 }
 
+namespace {
+
+bool hasTimers(const Form& form)
+{
+    return std::any_of(form.description.controls.begin(), form.description.controls.end(),
+                       [](const Control& c) { return std::holds_alternative<Timer>(c); });
+}
+
+} // namespace
+
 struct Program::Impl {
     Program& program;
+    // A window loaded with no timers is built when it is first shown or a
+    // handler first reaches into it, until then an empty entry: a window
+    // loaded at start-up beside the first one then costs nothing before
+    // that one is on screen, nor any memory if it is never shown.
     std::map<const Form*, std::unique_ptr<LoadedForm>> loaded;
     bool ended = false;
 
@@ -38,6 +53,8 @@ struct Program::Impl {
         const auto it = loaded.find(&form);
         if (it == loaded.end())
             throw ToolkitError(form.description.name + " is not loaded");
+        if (!it->second)
+            it->second = create(form);
         return *it->second;
     }
 
@@ -52,7 +69,7 @@ struct Program::Impl {
     void unloadClosed(const Form& form)
     {
         const auto it = loaded.find(&form);
-        if (it == loaded.end())
+        if (it == loaded.end() || !it->second)
             return;
         stopTimers(*it->second);
         it->second->managed->hideReturningActivation();
@@ -60,12 +77,9 @@ struct Program::Impl {
         loaded.erase(it);
     }
 
-    LoadedForm& create(const Form& form)
+    std::unique_ptr<LoadedForm> create(const Form& form)
     {
         const auto& d = form.description;
-        if (const auto unbound = unboundHandler(form); !unbound.empty())
-            throw ToolkitError(d.name + ": no control and event for handler " + unbound);
-
         auto f = buildForm(form, FormEvents{
                                      .fire = [this, &form](const std::string& name) { fire(form, name); },
                                      .closed =
@@ -77,7 +91,7 @@ struct Program::Impl {
         auto& w = *f->widget;
         w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
         f->managed = new ManagedWindow(w, d.showInTaskbar);
-        return *loaded.emplace(&form, std::move(f)).first->second;
+        return f;
     }
 
     static void startTimers(const LoadedForm& f)
@@ -101,7 +115,13 @@ void Program::load(const Form& form)
 {
     if (isLoaded(form))
         return;
-    impl_->startTimers(impl_->create(form));
+    if (const auto unbound = unboundHandler(form); !unbound.empty())
+        throw ToolkitError(form.description.name + ": no control and event for handler " + unbound);
+    auto& entry = impl_->loaded[&form];
+    if (hasTimers(form)) {
+        entry = impl_->create(form);
+        impl_->startTimers(*entry);
+    }
     impl_->fire(form, handlerName(form.description, "Load"));
 }
 
@@ -123,6 +143,8 @@ void Program::end()
         return;
     impl_->ended = true;
     for (auto& [form, f] : impl_->loaded) {
+        if (!f)
+            continue;
         Impl::stopTimers(*f);
         f->managed->hideAtEnd();
     }
