@@ -2,8 +2,9 @@
 """Start-up time, memory, CPU and timer accuracy of vorna, beside the other
 ways a user could put up a timed reminder window, taken side by side in one
 run on a private X server with no window manager, on the base machine and on
-one with the font-rich desktop's faces installed. Prints a Markdown report,
-each figure that misses its target marked; progress goes to stderr.
+one with the font-rich desktop's faces installed; each program with a
+session bus, as on a desktop, and once more without one. Prints a Markdown
+report, each figure that misses its target marked; progress goes to stderr.
 
     bench/run.py BUILD_DIR [ROUNDS]
 
@@ -34,12 +35,14 @@ TIMER_PROBE = [os.path.join(BUILD, 'tests', 'timer_probe'), '72', '58']
 RICH_FONT_PACKAGES = ['fonts-noto-core', 'fonts-noto-extra', 'fonts-noto-cjk', 'fonts-noto-ui-core',
                       'fonts-freefont-ttf']
 
-# Targets; a figure past its target is marked.
+# Targets, for time to window with a session bus; a figure past its target
+# is marked.
 MAX_VS_BASE = 1.10  # vorna on the font-rich machine against the base machine
-MAX_VS_XMESSAGE = 1.25
-MAX_RSS_MIB = 30.0
-MAX_CPU_S = 0.25
-MAX_BLINK_OVER_FLOOR_MS = 5.0  # worst blink lateness beyond the plain sleeper's
+MAX_VS_BARE_QT = 1.3
+MAX_VS_XMESSAGE = 0.6
+MAX_RSS_OVER_BARE_QT_MIB = 3.0
+MAX_CPU_S = 0.08
+MAX_BLINK_OVER_FLOOR_MS = 2.0  # worst blink lateness beyond the plain sleeper's
 MAX_DRIFT_MS = 1.0
 MAX_END_MS = 20.0
 MAX_VS_BARE_WIN32 = 1.2  # vorna.exe against a bare Win32 window, both under Wine
@@ -71,6 +74,15 @@ def start_display(own=False):
     return server
 
 
+def start_session_bus():
+    """A session bus of the machine's own configuration, as a desktop has one:
+    what it starts on request (the accessibility bus) stays up for the next
+    program."""
+    bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--nopidfile', '--print-address'],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return bus, bus.stdout.readline().strip()
+
+
 def progress(message):
     print(f'bench: {message}', file=sys.stderr, flush=True)
 
@@ -89,22 +101,28 @@ def base_machine_fonts(folder):
     return path
 
 
-def fonts_env(fonts_file):
-    """The environment of a program on the machine that fonts_file (None: the system's) makes."""
-    return dict(os.environ, FONTCONFIG_FILE=fonts_file) if fonts_file else None
+def fonts_env(fonts_file, bus=None):
+    """The environment of a program on the machine that fonts_file (None: the
+    system's) makes, with that session bus (None: none)."""
+    env = {k: v for k, v in os.environ.items() if k != 'DBUS_SESSION_BUS_ADDRESS'}
+    if fonts_file:
+        env['FONTCONFIG_FILE'] = fonts_file
+    if bus:
+        env['DBUS_SESSION_BUS_ADDRESS'] = bus
+    return env
 
 
 def face_count(fonts_file):
     return len(subprocess.run(['fc-list'], capture_output=True, text=True, env=fonts_env(fonts_file)).stdout.splitlines())
 
 
-def probe_map(command, fonts_file=None, env=None):
+def probe_map(command, fonts_file=None, env=None, bus=None):
     time.sleep(PAUSE_S)
     # Through a file, not a pipe: what the program leaves running (Wine's
     # services) would hold a pipe open.
     with tempfile.TemporaryFile('w+') as out:
         subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, stdout=out, stderr=subprocess.DEVNULL, check=True,
-                       env=env or fonts_env(fonts_file))
+                       env=env or fonts_env(fonts_file, bus))
         out.seek(0)
         us, rss, pss = map(int, out.read().split())
     return us / 1000.0, rss / 1024.0, pss / 1024.0
@@ -176,14 +194,18 @@ def marked(text, missed):
 
 def main():
     server = start_display()
+    bus, bus_address = start_session_bus()
     folder = tempfile.mkdtemp()
     try:
         time.sleep(0.5)
         worlds = {'base machine': base_machine_fonts(folder), 'font-rich machine': None}
         faces = {world: face_count(fonts) for world, fonts in worlds.items()}
+        # Each run is (ms to window, RSS, PSS), with the bus; without, ms only.
         results = {world: {name: [] for name in PROGRAMS} for world in worlds}
-        for fonts in worlds.values():  # one warm-up each: page cache, fontconfig cache
+        busless = {world: {name: [] for name in PROGRAMS} for world in worlds}
+        for fonts in worlds.values():  # one warm-up each: page cache, fontconfig cache, the bus's services
             for command in PROGRAMS.values():
+                probe_map(command, fonts, bus=bus_address)
                 probe_map(command, fonts)
         for round_ in range(ROUNDS):
             progress(f'start-up and memory, round {round_ + 1} of {ROUNDS}')
@@ -191,33 +213,48 @@ def main():
             order = list(worlds.items()) if round_ % 2 == 0 else list(reversed(worlds.items()))
             for name, command in PROGRAMS.items():
                 for world, fonts in order:
-                    results[world][name].append(probe_map(command, fonts))
+                    results[world][name].append(probe_map(command, fonts, bus=bus_address))
+                for world, fonts in order:
+                    busless[world][name].append(probe_map(command, fonts)[0])
         progress('one real minute of vorna, its timers beside a plain sleeper')
         cpu, blinks, worst_blink, floor, drift, end = the_minute()
         windows = under_wine(folder) if WINDOWS else None
     finally:
+        bus.terminate()
         server.terminate()
         shutil.rmtree(folder)
 
     cpu_model = next((line.split(':', 1)[1].strip() for line in open('/proc/cpuinfo') if line.startswith('model name')), '?')
     print(f'Taken on {cpu_model}, {os.cpu_count()} cores, {platform.system()} {platform.release()}, '
-          f'Xvfb without a window manager; {ROUNDS} rounds, programs and machines alternating, medians.\n')
+          f'Xvfb without a window manager; {ROUNDS} rounds, programs and machines alternating, medians '
+          f'(and the slowest round); each program with a session bus, and once more without one.\n')
+    targets = {'bare Qt window': MAX_VS_BARE_QT, 'xmessage': MAX_VS_XMESSAGE}
     for world, programs in results.items():
-        vorna = programs['vorna']
 
-        def paired_ratio(other):
-            return median([v[0] / o[0] for v, o in zip(vorna, programs[other])])
+        def paired_ratio(other, runs):
+            return median([v / o for v, o in zip(runs['vorna'], runs[other])])
 
+        times = {name: [r[0] for r in rows] for name, rows in programs.items()}
+        bare_rss = median([r[1] for r in programs['bare Qt window']])
         print(f'{world[0].upper()}{world[1:]}, {faces[world]} font faces:\n')
-        print('| program | time to window (ms) | vorna / it (paired) | RSS (MiB) | PSS (MiB) |')
-        print('|---|---:|---:|---:|---:|')
+        print('| program | time to window (ms) | slowest (ms) | vorna / it (paired) | without a bus (ms) | '
+              'vorna / it without (paired) | RSS (MiB) | PSS (MiB) |')
+        print('|---|---:|---:|---:|---:|---:|---:|---:|')
         for name, rows in programs.items():
-            ratio = '' if name == 'vorna' else marked(f'{paired_ratio(name):.2f}',
-                                                      name == 'xmessage' and paired_ratio(name) > MAX_VS_XMESSAGE)
+            ratio = ratio_without = ''
+            if name != 'vorna':
+                ratio = paired_ratio(name, times)
+                ratio = marked(f'{ratio:.2f}', name in targets and ratio > targets[name])
+                ratio_without = f'{paired_ratio(name, busless[world]):.2f}'
             rss = median([r[1] for r in rows])
-            print(f'| {name} | {median([r[0] for r in rows]):.1f} | {ratio} | '
-                  f'{marked(f"{rss:.1f}", name == "vorna" and rss > MAX_RSS_MIB)} | {median([r[2] for r in rows]):.1f} |')
+            print(f'| {name} | {median(times[name]):.1f} | {max(times[name]):.1f} | {ratio} | '
+                  f'{median(busless[world][name]):.1f} | {ratio_without} | '
+                  f'{marked(f"{rss:.1f}", name == "vorna" and rss > bare_rss + MAX_RSS_OVER_BARE_QT_MIB)} | '
+                  f'{median([r[2] for r in rows]):.1f} |')
         print()
+    print(f'Targets, with a bus: time to window at most {MAX_VS_BARE_QT} times the bare Qt window\'s and '
+          f'{MAX_VS_XMESSAGE} times xmessage\'s; resident memory at most the bare Qt window\'s + '
+          f'{MAX_RSS_OVER_BARE_QT_MIB:.0f} MiB.\n')
     base, rich = (results[world]['vorna'] for world in worlds)
     growth = median([r[0] / b[0] for r, b in zip(rich, base)])
     print(f'vorna on the font-rich machine against the base machine, time to window (paired): '
