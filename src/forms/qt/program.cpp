@@ -117,11 +117,10 @@ void Program::load(const Form& form)
         return;
     if (const auto unbound = unboundHandler(form); !unbound.empty())
         throw ToolkitError(form.description.name + ": no control and event for handler " + unbound);
-    auto& entry = impl_->loaded[&form];
-    if (hasTimers(form)) {
-        entry = impl_->create(form);
-        impl_->startTimers(*entry);
-    }
+    auto built = hasTimers(form) ? impl_->create(form) : nullptr;
+    if (built)
+        impl_->startTimers(*built);
+    impl_->loaded.emplace(&form, std::move(built));
     impl_->fire(form, handlerName(form.description, "Load"));
 }
 

@@ -19,24 +19,16 @@ namespace {
 template <typename Function>
 Function function(HMODULE library, const char* name)
 {
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+    return library ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name))) : nullptr;
 }
 
 struct AccessibilityLibrary {
-    decltype(&CreateStdAccessibleObject) standardObject = nullptr;
-    decltype(&LresultFromObject) resultFrom = nullptr;
-    decltype(&SysAllocString) allocString = nullptr;
+    HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+    decltype(&CreateStdAccessibleObject) standardObject = function<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+    decltype(&LresultFromObject) resultFrom = function<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
+    decltype(&SysAllocString) allocString = function<decltype(&SysAllocString)>(oleaut, "SysAllocString");
 
-    AccessibilityLibrary()
-    {
-        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-        const HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
-        if (!oleacc || !oleaut)
-            return;
-        standardObject = function<decltype(standardObject)>(oleacc, "CreateStdAccessibleObject");
-        resultFrom = function<decltype(resultFrom)>(oleacc, "LresultFromObject");
-        allocString = function<decltype(allocString)>(oleaut, "SysAllocString");
-    }
     bool loaded() const { return standardObject && resultFrom && allocString; }
 };
 
