@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 #include "forms/program.h"
@@ -30,13 +31,16 @@ int run(const Form& startup)
     reportToolkitFailures();
     if (const auto why = chooseDisplay(); !why.empty())
         fatal(why);
-    chooseFaces();
+    // The machine's faces are looked up while the toolkit starts: it reads
+    // no font configuration until a face is first used.
+    std::thread choosingFaces(chooseFaces);
 
     // The program takes no arguments; none reach the toolkit's own options.
     int argc = 1;
     char name[] = VORNA_INTERNAL_NAME;
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    choosingFaces.join();
     toolkitStarted();
     useFaces();
     app.setQuitOnLastWindowClosed(false);
