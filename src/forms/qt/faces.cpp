@@ -5,10 +5,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
+#include <QTimer>
+#include <QWidget>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef VORNA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -45,6 +52,41 @@ QByteArray ownFace(const char* resourcePath)
 }
 
 namespace {
+
+// Registering a face and drawing with it first read most of it (its
+// characters glyph by glyph, its tables whole); afterwards only the glyphs
+// drawn are read again. A face read where it lies in the program is the
+// program's own file, never written, so once the first window has been
+// drawn its pages are let go: the system keeps them in its cache and maps
+// again those that are read. (Not a face unpacked into memory of the
+// program's own, which would be lost.)
+std::vector<QByteArray> facesInPlace;
+
+void letGoOfPages(const QByteArray& face)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(face.constData()) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(face.constData()) + std::uintptr_t(face.size())) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
+class AfterFirstPaint final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            // The window's controls are drawn in the same pass, after this.
+            QTimer::singleShot(0, this, [this] {
+                for (const auto& face : facesInPlace)
+                    letGoOfPages(face);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 // The machine's own face of each family the windows name, where it has one.
 std::map<std::string, QString> installedFaces;
@@ -121,13 +163,18 @@ void useFaces()
         const auto installed = installedFaces.find(face.replaces);
         if (installed != installedFaces.end() && QFontDatabase::addApplicationFont(installed->second) != -1)
             continue;
-        if (QFontDatabase::addApplicationFontFromData(ownFace(face.resource)) == -1)
+        QByteArray data = ownFace(face.resource);
+        if (QFontDatabase::addApplicationFontFromData(data) == -1)
             fatal(std::string("cannot use the face it carries, ") + face.family);
+        if (!data.data_ptr().isMutable()) // not unpacked: its bytes are the program's
+            facesInPlace.push_back(std::move(data));
         QFont::insertSubstitution(QString::fromLatin1(face.replaces), QString::fromLatin1(face.family));
     }
     QFont font = QApplication::font();
     font.setFamilies({QString::fromLatin1(defaultFamily)});
     QApplication::setFont(font);
+    if (!facesInPlace.empty())
+        qApp->installEventFilter(new AfterFirstPaint);
 }
 
 } // namespace forms
