@@ -1,7 +1,7 @@
 // Windows and controls built from their descriptions.
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QImage>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +12,7 @@
 
 #include "forms/events.h"
 #include "forms/qt/form.h"
+#include "forms/qt/icon_pixels.h"
 
 namespace forms {
 
@@ -136,13 +137,15 @@ private:
     QString picture_;
 };
 
-// The program's icons are embedded under :/icons as NAME-SIZE.png.
+// An icon's sizes are named NAME-SIZE.
 QIcon programIcon(const std::string& name)
 {
     QIcon icon;
-    for (const int size : {16, 32})
-        if (const auto path = QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size); QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+    const std::string prefix = name + "-";
+    for (std::size_t i = 0; i < iconPixelsCount; ++i)
+        if (const auto& pixels = iconPixels[i]; std::string_view(pixels.name).starts_with(prefix))
+            icon.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.width, pixels.height, QImage::Format_ARGB32)));
     return icon;
 }
 
