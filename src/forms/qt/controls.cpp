@@ -143,9 +143,9 @@ QIcon programIcon(const std::string& name)
     QIcon icon;
     const std::string prefix = name + "-";
     for (std::size_t i = 0; i < iconPixelsCount; ++i)
-        if (const auto& pixels = iconPixels[i]; std::string_view(pixels.name).starts_with(prefix))
-            icon.addPixmap(QPixmap::fromImage(
-                QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.width, pixels.height, QImage::Format_ARGB32)));
+        if (const auto& size = iconPixels[i]; std::string_view(size.name).starts_with(prefix))
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height, QImage::Format_ARGB32)));
     return icon;
 }
 

@@ -64,11 +64,12 @@ std::vector<QByteArray> facesInPlace;
 
 void letGoOfPages(const QByteArray& face)
 {
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = (std::uintptr_t(face.constData()) + page - 1) & ~(page - 1);
-    const auto end = (std::uintptr_t(face.constData()) + std::uintptr_t(face.size())) & ~(page - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    const auto page = qsizetype(sysconf(_SC_PAGESIZE));
+    const auto misaligned = qsizetype(std::uintptr_t(face.constData()) % std::uintptr_t(page));
+    const qsizetype skipped = misaligned ? page - misaligned : 0;
+    const qsizetype whole = (face.size() - skipped) / page * page;
+    if (whole > 0)
+        madvise(const_cast<char*>(face.constData() + skipped), size_t(whole), MADV_DONTNEED);
 }
 
 class AfterFirstPaint final : public QObject {
