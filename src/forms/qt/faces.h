@@ -10,10 +10,11 @@
 
 namespace forms {
 
-// Before the toolkit starts: finds the machine's faces of the families the
-// windows name, then leaves the toolkit to find none of the machine's faces
-// through fontconfig. The machine's rendering settings (antialiasing,
-// hinting) still apply.
+// Before the toolkit reads any font configuration (the program runs it on a
+// thread of its own while the toolkit starts, so it touches no toolkit
+// object): finds the machine's faces of the families the windows name, then
+// leaves the toolkit to find none of the machine's faces through fontconfig.
+// The machine's rendering settings (antialiasing, hinting) still apply.
 void chooseFaces();
 
 // The bytes of one of the program's own faces, by its resource path.
