@@ -29,7 +29,7 @@ if [ "$BUILD_NAME" = Windows ]; then
   b_shot() {
     local x y w h
     read -r x y w h <<<"$(b_client reminder)"
-    import -window root -crop "${w}x$h+$x+$y" +repage "$1"
+    shot_drawn "$1" import -window root -crop "${w}x$h+$x+$y" +repage "$1"
   }
   b_click() {
     local x y

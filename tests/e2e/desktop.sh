@@ -287,8 +287,22 @@ stop_vorna() {
   wait "$VORNA_PID" 2>/dev/null || true
 }
 
+# shot_drawn FILE COMMAND...: COMMAND, which shoots a window into FILE, until
+# the shot shows the window drawn. A window can be mapped and not yet drawn
+# (under KWin for a while): then it is all one colour, and every window of
+# this program draws more than one.
+shot_drawn() {
+  local file=$1 try; shift
+  for try in $(seq 50); do
+    "$@"
+    [ "$(identify -format '%k' "$file")" -gt 1 ] && return 0
+    sleep 0.1
+  done
+  fail "a window was never drawn: all of it is $(convert "$file" -format '%[pixel:p{0,0}]' info:)"
+}
+
 # snap ID FILE: the window's client area as the user sees it.
-snap() { import -window "$1" "$2"; }
+snap() { shot_drawn "$2" import -window "$1" "$2"; }
 
 # snap_heading_shown FILE: the reminder ($MAIN) as the user sees it while its
 # blinking heading shows.
