@@ -124,8 +124,8 @@ def probe_map(command, fonts_file=None, env=None, bus=None):
         subprocess.run([PROBE, 'map', str(SETTLE_MS)] + command, stdout=out, stderr=subprocess.DEVNULL, check=True,
                        env=env or fonts_env(fonts_file, bus))
         out.seek(0)
-        us, rss, pss = map(int, out.read().split())
-    return us / 1000.0, rss / 1024.0, pss / 1024.0
+        us, rss, pss, drawn_us = map(int, out.read().split())
+    return us / 1000.0, rss / 1024.0, pss / 1024.0, drawn_us / 1000.0 if drawn_us >= 0 else None
 
 
 def the_minute():
@@ -188,6 +188,10 @@ def median(values):
     return statistics.median(values)
 
 
+def median_or_dash(values):
+    return f'{median(values):.1f}' if values else '–'
+
+
 def marked(text, missed):
     return f'{text} **missed**' if missed else text
 
@@ -200,7 +204,8 @@ def main():
         time.sleep(0.5)
         worlds = {'base machine': base_machine_fonts(folder), 'font-rich machine': None}
         faces = {world: face_count(fonts) for world, fonts in worlds.items()}
-        # Each run is (ms to window, RSS, PSS), with the bus; without, ms only.
+        # Each run is (ms to window, RSS, PSS, ms to drawn), with the bus;
+        # without, ms to window only.
         results = {world: {name: [] for name in PROGRAMS} for world in worlds}
         busless = {world: {name: [] for name in PROGRAMS} for world in worlds}
         for fonts in worlds.values():  # one warm-up each: page cache, fontconfig cache, the bus's services
@@ -231,24 +236,27 @@ def main():
     targets = {'bare Qt window': MAX_VS_BARE_QT, 'xmessage': MAX_VS_XMESSAGE}
     for world, programs in results.items():
 
-        def paired_ratio(other, runs):
-            return median([v / o for v, o in zip(runs['vorna'], runs[other])])
+        def paired_ratio(other, runs):  # over the rounds where both have a figure
+            return median([v / o for v, o in zip(runs['vorna'], runs[other]) if v and o] or [float('nan')])
 
         times = {name: [r[0] for r in rows] for name, rows in programs.items()}
         bare_rss = median([r[1] for r in programs['bare Qt window']])
         print(f'{world[0].upper()}{world[1:]}, {faces[world]} font faces:\n')
+        drawn = {name: [r[3] for r in rows] for name, rows in programs.items()}
         print('| program | time to window (ms) | slowest (ms) | vorna / it (paired) | without a bus (ms) | '
-              'vorna / it without (paired) | RSS (MiB) | PSS (MiB) |')
-        print('|---|---:|---:|---:|---:|---:|---:|---:|')
+              'vorna / it without (paired) | first drawn (ms) | vorna / it drawn (paired) | RSS (MiB) | PSS (MiB) |')
+        print('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|')
         for name, rows in programs.items():
-            ratio = ratio_without = ''
+            ratio = ratio_without = ratio_drawn = ''
             if name != 'vorna':
                 ratio = paired_ratio(name, times)
                 ratio = marked(f'{ratio:.2f}', name in targets and ratio > targets[name])
                 ratio_without = f'{paired_ratio(name, busless[world]):.2f}'
+                ratio_drawn = f'{paired_ratio(name, drawn):.2f}'
             rss = median([r[1] for r in rows])
             print(f'| {name} | {median(times[name]):.1f} | {max(times[name]):.1f} | {ratio} | '
                   f'{median(busless[world][name]):.1f} | {ratio_without} | '
+                  f'{median_or_dash([d for d in drawn[name] if d])} | {ratio_drawn} | '
                   f'{marked(f"{rss:.1f}", name == "vorna" and rss > bare_rss + MAX_RSS_OVER_BARE_QT_MIB)} | '
                   f'{median([r[2] for r in rows]):.1f} |')
         print()

@@ -2,10 +2,13 @@
  * window_probe: what a program costs to bring up a window, seen from outside.
  *
  *   window_probe map SETTLE_MS PROGRAM [ARG...]
- *     Starts PROGRAM and prints "MICROSECONDS RSS_KB PSS_KB": the time from
- *     exec to the first top-level window mapped on the display (watched through
- *     the root window's map notifications, not by polling), then the memory of
- *     the process SETTLE_MS later. Then ends it.
+ *     Starts PROGRAM and prints "MICROSECONDS RSS_KB PSS_KB DRAWN_US": the
+ *     time from exec to the first top-level window mapped on the display
+ *     (watched through the root window's map notifications, not by polling),
+ *     the memory of the process SETTLE_MS later, and the time from exec to the
+ *     first drawing on the screen after that map (X DAMAGE on the root; -1 if
+ *     none came within SETTLE_MS). Then ends it. A program can map its window
+ *     early and fill it late: the second time is when the user sees it.
  *   window_probe cpu PROGRAM [ARG...]
  *     Runs PROGRAM to its end and prints "CPU_SECONDS STATUS".
  */
@@ -18,6 +21,8 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <poll.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 static double seconds(struct timeval t) { return t.tv_sec + t.tv_usec / 1e6; }
@@ -61,11 +66,19 @@ static int map(long settle_ms, char **argv)
         fprintf(stderr, "window_probe: cannot open the display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        fprintf(stderr, "window_probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), NULL));
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     free(xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask)));
+    xcb_damage_create(c, xcb_generate_id(c), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(c);
 
-    struct timespec start, mapped;
+    struct timespec start, mapped, drawn = {0, 0}, now;
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t pid = spawn(argv);
     alarm(60);
@@ -78,13 +91,23 @@ static int map(long settle_ms, char **argv)
             break;
     }
     clock_gettime(CLOCK_MONOTONIC, &mapped);
-    struct timespec settle = {settle_ms / 1000, (settle_ms % 1000) * 1000000L};
-    nanosleep(&settle, NULL);
+    // Drawing can only follow the map; events come in the order the server made them.
+    for (now = mapped; microseconds_between(mapped, now) < settle_ms * 1000L; clock_gettime(CLOCK_MONOTONIC, &now)) {
+        while ((event = xcb_poll_for_event(c))) {
+            int type = event->response_type & ~0x80;
+            free(event);
+            if (type == damage->first_event + XCB_DAMAGE_NOTIFY && !drawn.tv_sec && !drawn.tv_nsec)
+                clock_gettime(CLOCK_MONOTONIC, &drawn);
+        }
+        struct pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, (int)(settle_ms - microseconds_between(mapped, now) / 1000L) + 1);
+    }
     long rss = smaps_field(pid, "Rss"), pss = smaps_field(pid, "Pss");
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     xcb_disconnect(c);
-    printf("%ld %ld %ld\n", microseconds_between(start, mapped), rss, pss);
+    printf("%ld %ld %ld %ld\n", microseconds_between(start, mapped), rss, pss,
+           drawn.tv_sec || drawn.tv_nsec ? microseconds_between(start, drawn) : -1L);
     return 0;
 }
 
