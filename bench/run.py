@@ -66,7 +66,14 @@ def start_display(own=False):
     server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-nolisten', 'tcp',
                                '-noreset'], pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
-    number = os.read(read, 16).decode().strip()
+    # Up to the newline: the server writes it apart from the number, and
+    # ends if it finds the pipe closed.
+    number = b''
+    while not number.endswith(b'\n'):
+        chunk = os.read(read, 16)
+        assert chunk, 'Xvfb did not start'
+        number += chunk
+    number = number.decode().strip()
     os.close(read)
     if own:
         return server, ':' + number
