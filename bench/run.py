@@ -135,14 +135,16 @@ def probe_map(command, fonts_file=None, env=None, bus=None):
     return us / 1000.0, rss / 1024.0, pss / 1024.0, drawn_us / 1000.0 if drawn_us >= 0 else None
 
 
-def the_minute():
+def the_minute(base_fonts):
     """One real minute, two runs side by side: one watched from outside for
     when its heading redraws (each toggle's deviation from k x 750 ms after
     the first, the drift over the minute) and when it ends (against 60 000
     ms after load, taken as 750 ms before the first toggle), and one for its
     CPU from start to its own timed end, started once the first is on
     screen so that the probe watches its own. Beside them in the same minute,
-    a plain program sleeping to the same deadlines: the floor for lateness."""
+    a plain program sleeping to the same deadlines: the floor for lateness;
+    and a bare Qt window blinking one label as often: the toolkit's floor for
+    CPU."""
     sleeper = subprocess.Popen([SLEEPER, '750', '80'], stdout=subprocess.PIPE, text=True)
     watched = subprocess.Popen(TIMER_PROBE + PROGRAMS['vorna'], stdout=subprocess.PIPE, text=True)
     # On a display of its own: on the same one, centred over the watched
@@ -150,9 +152,14 @@ def the_minute():
     own_display = start_display(own=True)
     cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True,
                                env=dict(os.environ, DISPLAY=own_display[1]))
+    blink_display = start_display(own=True)
+    blink_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['bare Qt window'][0], 'blink'], stdout=subprocess.PIPE,
+                                 text=True, env=dict(os.environ, FONTCONFIG_FILE=base_fonts, DISPLAY=blink_display[1]))
     events = [line.split() for line in watched.communicate(timeout=120)[0].splitlines()]
     seconds, status = cpu_run.communicate(timeout=120)[0].split()
+    blink_seconds = float(blink_run.communicate(timeout=120)[0].split()[0])
     own_display[0].kill()
+    blink_display[0].kill()
     floor = max(float(line) for line in sleeper.communicate(timeout=120)[0].split())
     assert status == '0', 'vorna ended with status ' + status
     mapped = next(float(e[1]) for e in events if e[0] == 'map')
@@ -161,7 +168,8 @@ def the_minute():
     deviations = [t - blinks[0] - 750.0 * k for k, t in enumerate(blinks)]
     quarter = max(1, len(deviations) // 4)
     drift = statistics.mean(deviations[-quarter:]) - statistics.mean(deviations[:quarter])
-    return float(seconds), len(blinks), max(abs(d) for d in deviations), floor, drift, end - (blinks[0] - 750.0) - 60000.0
+    return (float(seconds), blink_seconds, len(blinks), max(abs(d) for d in deviations), floor, drift,
+            end - (blinks[0] - 750.0) - 60000.0)
 
 
 def under_wine(folder):
@@ -229,7 +237,7 @@ def main():
                 for world, fonts in order:
                     busless[world][name].append(probe_map(command, fonts)[0])
         progress('one real minute of vorna, its timers beside a plain sleeper')
-        cpu, blinks, worst_blink, floor, drift, end = the_minute()
+        cpu, bare_cpu, blinks, worst_blink, floor, drift, end = the_minute(worlds['base machine'])
         windows = under_wine(folder) if WINDOWS else None
     finally:
         bus.terminate()
@@ -277,6 +285,8 @@ def main():
     print('| vorna over its whole minute | figure | target |')
     print('|---|---:|---:|')
     print(f'| CPU, user + system, start to end (s) | {marked(f"{cpu:.3f}", cpu > MAX_CPU_S)} | {MAX_CPU_S} |')
+    print(f'| the floor: CPU of a bare Qt window blinking one label as long, base machine, same minute (s) | '
+          f'{bare_cpu:.3f} | |')
     # The 80th toggle is due at the very moment the minute ends: whichever
     # timer the event loop serves first decides whether it is drawn.
     print(f'| blink toggles | {marked(str(blinks), blinks not in (79, 80))} | 79 or 80 |')
