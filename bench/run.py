@@ -140,18 +140,19 @@ def the_minute(base_fonts):
     when its heading redraws (each toggle's deviation from k x 750 ms after
     the first, the drift over the minute) and when it ends (against 60 000
     ms after load, taken as 750 ms before the first toggle), and one for its
-    CPU from start to its own timed end, started once the first is on
-    screen so that the probe watches its own. Beside them in the same minute,
-    a plain program sleeping to the same deadlines: the floor for lateness;
-    and a bare Qt window blinking one label as often: the toolkit's floor for
-    CPU."""
+    CPU from start to its own timed end on the base machine, started once
+    the first is on screen so that the probe watches its own. Beside them in
+    the same minute, a plain program sleeping to the same deadlines: the
+    floor for lateness; and a bare Qt window blinking one label as often, on
+    the base machine too (on the font-rich one its start alone would outweigh
+    its minute): the toolkit's floor for CPU."""
     sleeper = subprocess.Popen([SLEEPER, '750', '80'], stdout=subprocess.PIPE, text=True)
     watched = subprocess.Popen(TIMER_PROBE + PROGRAMS['vorna'], stdout=subprocess.PIPE, text=True)
     # On a display of its own: on the same one, centred over the watched
     # window, it would hide what that one draws.
     own_display = start_display(own=True)
     cpu_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['vorna'][0]], stdout=subprocess.PIPE, text=True,
-                               env=dict(os.environ, DISPLAY=own_display[1]))
+                               env=dict(os.environ, FONTCONFIG_FILE=base_fonts, DISPLAY=own_display[1]))
     blink_display = start_display(own=True)
     blink_run = subprocess.Popen([PROBE, 'cpu', PROGRAMS['bare Qt window'][0], 'blink'], stdout=subprocess.PIPE,
                                  text=True, env=dict(os.environ, FONTCONFIG_FILE=base_fonts, DISPLAY=blink_display[1]))
@@ -284,7 +285,7 @@ def main():
           f'{marked(f"{growth:.2f}", growth > MAX_VS_BASE)}; target {MAX_VS_BASE:.2f}.\n')
     print('| vorna over its whole minute | figure | target |')
     print('|---|---:|---:|')
-    print(f'| CPU, user + system, start to end (s) | {marked(f"{cpu:.3f}", cpu > MAX_CPU_S)} | {MAX_CPU_S} |')
+    print(f'| CPU, user + system, start to end, base machine (s) | {marked(f"{cpu:.3f}", cpu > MAX_CPU_S)} | {MAX_CPU_S} |')
     print(f'| the floor: CPU of a bare Qt window blinking one label as long, base machine, same minute (s) | '
           f'{bare_cpu:.3f} | |')
     # The 80th toggle is due at the very moment the minute ends: whichever
