@@ -4,6 +4,7 @@
 // for a minute: what the toolkit itself spends to blink a text.
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -26,6 +27,10 @@ int main(int argc, char** argv)
     }
     QTimer toggle;
     if (blink) {
+        // Centred like the reminder, so that the pointer, which a new X
+        // server puts in the middle of its screen, is over it as well: a
+        // widget shown under the pointer costs the toolkit a pointer query.
+        window.move(window.screen()->geometry().center() - window.rect().center());
         toggle.setTimerType(Qt::PreciseTimer);
         QObject::connect(&toggle, &QTimer::timeout, [label] { label->setVisible(!label->isVisible()); });
         toggle.start(750);
