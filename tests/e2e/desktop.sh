@@ -288,17 +288,19 @@ stop_vorna() {
 }
 
 # shot_drawn FILE COMMAND...: COMMAND, which shoots a window into FILE, until
-# the shot shows the window drawn. A window can be mapped and not yet drawn
-# (under KWin for a while): then it is all one colour, and every window of
-# this program draws more than one.
+# the shot shows the window drawn. A window can be mapped and not yet drawn:
+# then it is all one colour, or under KWin black but for a stray pixel. Every
+# window of this program draws more than one colour, on a background that is
+# not black.
 shot_drawn() {
   local file=$1 try; shift
   for try in $(seq 50); do
     "$@"
-    [ "$(identify -format '%k' "$file")" -gt 1 ] && return 0
+    [ "$(identify -format '%k' "$file")" -gt 1 ] &&
+      awk "BEGIN { exit !($(convert "$file" -alpha off -threshold 0 -format '%[fx:mean]' info:) > 0.5) }" && return 0
     sleep 0.1
   done
-  fail "a window was never drawn: all of it is $(convert "$file" -format '%[pixel:p{0,0}]' info:)"
+  fail "a window was never drawn: $(convert "$file" -format %c histogram:info:- | sort -rn | head -2 | tr -s ' \n' ' ')"
 }
 
 # snap ID FILE: the window's client area as the user sees it.
