@@ -78,7 +78,8 @@ static int map(long settle_ms, char **argv)
     xcb_damage_create(c, xcb_generate_id(c), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     xcb_flush(c);
 
-    struct timespec start, mapped, drawn = {0, 0}, now;
+    struct timespec start, mapped, now;
+    long drawn_us = -1;
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t pid = spawn(argv);
     alarm(60);
@@ -96,8 +97,10 @@ static int map(long settle_ms, char **argv)
         while ((event = xcb_poll_for_event(c))) {
             int type = event->response_type & ~0x80;
             free(event);
-            if (type == damage->first_event + XCB_DAMAGE_NOTIFY && !drawn.tv_sec && !drawn.tv_nsec)
-                clock_gettime(CLOCK_MONOTONIC, &drawn);
+            if (type == damage->first_event + XCB_DAMAGE_NOTIFY && drawn_us < 0) {
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                drawn_us = microseconds_between(start, now);
+            }
         }
         struct pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&fd, 1, (int)(settle_ms - microseconds_between(mapped, now) / 1000L) + 1);
@@ -106,8 +109,7 @@ static int map(long settle_ms, char **argv)
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     xcb_disconnect(c);
-    printf("%ld %ld %ld %ld\n", microseconds_between(start, mapped), rss, pss,
-           drawn.tv_sec || drawn.tv_nsec ? microseconds_between(start, drawn) : -1L);
+    printf("%ld %ld %ld %ld\n", microseconds_between(start, mapped), rss, pss, drawn_us);
     return 0;
 }
 
