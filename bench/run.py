@@ -237,7 +237,7 @@ def main():
                     results[world][name].append(probe_map(command, fonts, bus=bus_address))
                 for world, fonts in order:
                     busless[world][name].append(probe_map(command, fonts)[0])
-        progress('one real minute of vorna, its timers beside a plain sleeper')
+        progress('one real minute of vorna, beside a plain sleeper and a bare blinking window')
         cpu, bare_cpu, blinks, worst_blink, floor, drift, end = the_minute(worlds['base machine'])
         windows = under_wine(folder) if WINDOWS else None
     finally:
