@@ -72,8 +72,29 @@ report() {
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -z "${WAITED_ON:-}" ] || echo "--- what the test waited on ---"$'\n'"$WAITED_ON" >&2
   report >&2
   exit 1
+}
+
+# blocked_in PID...: where each process is waiting, so that a process that
+# stopped answering tells why from one failure: its state and each thread's
+# system call, what its descriptors are, who holds a file lock it waits on,
+# and each thread's stack.
+blocked_in() {
+  local p t
+  for p; do
+    kill -0 "$p" 2>/dev/null || { echo "process $p: ended"; continue; }
+    echo "process $p, $(ps -o args= -p "$p" | cut -c1-100): $(ps -o stat=,time= -p "$p" | xargs)"
+    for t in /proc/"$p"/task/*; do
+      echo "  thread ${t##*/} $(cat "$t/comm" 2>/dev/null): waits in $(cat "$t/wchan" 2>/dev/null), system call $(cat "$t/syscall" 2>/dev/null)"
+    done
+    echo "  descriptors: $(find /proc/"$p"/fd -mindepth 1 -printf '%f=%l ' 2>/dev/null)"
+    awk -v p="$p" '$0 ~ "-> " && $(NF - 2) == p' /proc/locks 2>/dev/null | sed 's/^/  waits on the lock: /'
+    timeout 30 gdb -batch -nx -p "$p" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -60 | sed 's/^/  /'
+  done
+  grep -q -- '-> ' /proc/locks 2>/dev/null && { echo "file locks held and waited on:"; sed 's/^/  /' /proc/locks; }
+  return 0
 }
 
 # A session bus of the test's own, as every desktop has one; it goes with the
@@ -111,12 +132,14 @@ NO_BUS="unix:path=$WORK/no-bus"
 ok() { echo "ok: $*"; }
 
 # wait_for SECONDS COMMAND...: polls until the command succeeds.
+# When it gives up, WAITED_ON says what it waited for, for the failure's report.
 wait_for() {
-  local deadline=$((SECONDS + $1)); shift
+  local deadline=$((SECONDS + $1)) seconds=$1; shift
   until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || return 1
+    [ $SECONDS -lt $deadline ] || { WAITED_ON="$seconds seconds for: $*"; return 1; }
     sleep 0.05
   done
+  WAITED_ON=
 }
 
 # start_desktop WIDTHxHEIGHT [MANAGER]: a new X server with a window manager
@@ -141,9 +164,14 @@ start_desktop() {
   start_manager "${2:-openbox}"
 }
 
+# A window manager says it is there on the root window, as the EWMH asks.
+started_by_ewmh() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && wmctrl -m >/dev/null
+}
+
 # start_manager NAME: a window manager on the current display.
 start_manager() {
-  local command
+  local command started=(started_by_ewmh)
   case $1 in
     openbox) command=(openbox --config-file "$HERE/openbox-rc.xml") ;;
     mutter) command=(mutter --x11 --sm-disable) ;;
@@ -156,9 +184,10 @@ start_manager() {
   "${command[@]}" >"$WORK/$1.log" 2>&1 &
   pid=$!
   SERVERS+=($pid)
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && wmctrl -m >/dev/null 2>&1; do
+  until "${started[@]}" 2>/dev/null; do
     kill -0 "$pid" 2>/dev/null || fail "$1 ended as it started"
-    [ $SECONDS -lt $deadline ] || fail "$1 did not start within 30 seconds"
+    [ $SECONDS -lt $deadline ] || { WAITED_ON="30 seconds for $1 to say it has started: ${started[*]}
+$(blocked_in "$pid")"; fail "$1 did not start within 30 seconds"; }
     sleep 0.05
   done
   # Saying it is there is not yet managing windows: what the tests rely on
@@ -168,7 +197,12 @@ start_manager() {
   local probe=$!
   until wmctrl -l 2>/dev/null | grep -q ' vorna-probe$'; do
     kill -0 "$pid" 2>/dev/null || fail "$1 ended as it started"
-    [ $SECONDS -lt $deadline ] || fail "$1 answered, but manages no window within 30 seconds"
+    if [ $SECONDS -ge $deadline ]; then
+      WAITED_ON="30 seconds for $1 to list a window mapped by xmessage (vorna-probe) in _NET_CLIENT_LIST (wmctrl -l)
+the probe's windows: $(xwininfo -root -tree 2>&1 | grep -i 'vorna-probe' | sed 's/^ *//')
+$(blocked_in "$pid" "$probe")"
+      fail "$1 answered, but manages no window within 30 seconds"
+    fi
     sleep 0.05
   done
   kill "$probe"
@@ -219,7 +253,10 @@ start() {
 # launch: start, then sets MAIN to the reminder's window id once it is on screen.
 launch() {
   start "$@"
-  MAIN=$(wait_window '^Vorna Reminder$') || fail "the reminder window did not appear: $(tail -5 "$WORK/stderr")"
+  MAIN=$(wait_window '^Vorna Reminder$') || {
+    WAITED_ON="${WINDOW_WAIT:-20} seconds for a visible window of process $VORNA_PID titled Vorna Reminder (xdotool search)"
+    fail "the reminder window did not appear: $(tail -5 "$WORK/stderr")"
+  }
 }
 
 # wait_window TITLE-REGEX: the id of vorna's visible window with that title,
@@ -300,6 +337,7 @@ shot_drawn() {
       awk "BEGIN { exit !($(convert "$file" -alpha off -threshold 0 -format '%[fx:mean]' info:) > 0.5) }" && return 0
     sleep 0.1
   done
+  WAITED_ON="5 seconds for a shot of the window with more than one colour, not mostly black"
   fail "a window was never drawn: $(convert "$file" -format %c histogram:info:- | sort -rn | head -2 | tr -s ' \n' ' ')"
 }
 
@@ -315,6 +353,7 @@ snap_heading_shown() {
     [ "$(ink "$1" "$HEADING_BAND")" != 0 ] && return 0
     sleep 0.2
   done
+  WAITED_ON="20 shots for ink in the heading's band, $HEADING_BAND"
   fail "the heading never showed"
 }
 
@@ -424,7 +463,10 @@ frame_centred() {
 # about_shown WHAT: sets ABOUT once the About window is shown and active, and
 # so its focus on << Back. CONTEXT, where set, begins every failure.
 about_shown() {
-  ABOUT=$(wait_window "$ABOUT_TITLE") || fail "${CONTEXT:+$CONTEXT, }$1: the About window did not show"
+  ABOUT=$(wait_window "$ABOUT_TITLE") || {
+    WAITED_ON="${WINDOW_WAIT:-20} seconds for a visible window of process $VORNA_PID titled $ABOUT_TITLE (xdotool search)"
+    fail "${CONTEXT:+$CONTEXT, }$1: the About window did not show"
+  }
   wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $ABOUT ]" ||
     fail "${CONTEXT:+$CONTEXT, }$1: the About window is not active"
 }
@@ -449,5 +491,6 @@ snap_settled() {
     before=$now
     sleep 0.1
   done
+  WAITED_ON="50 shots for two in a row alike"
   fail "window $1 never settled"
 }
