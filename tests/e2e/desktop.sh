@@ -173,7 +173,15 @@ started_by_ewmh() {
 start_manager() {
   local command started=(started_by_ewmh)
   case $1 in
-    openbox) command=(openbox --config-file "$HERE/openbox-rc.xml") ;;
+    # Openbox reads the X events that come while it starts into a queue of
+    # its own, and looks at that queue again only when a later event wakes
+    # it: a window mapped before its start is over (it says it is there
+    # early, as it begins) can wait unmanaged for ever. It runs its --startup
+    # command once its start is over.
+    openbox)
+      rm -f "$WORK/openbox-started"
+      command=(openbox --config-file "$HERE/openbox-rc.xml" --startup "touch $WORK/openbox-started")
+      started=(test -e "$WORK/openbox-started") ;;
     mutter) command=(mutter --x11 --sm-disable) ;;
     kwin) command=(env QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11) ;;
     xfwm4) command=(xfwm4 --sm-client-disable) ;;
