@@ -50,12 +50,14 @@ add_custom_command(OUTPUT ${zip}
   COMMENT "Packing ${zip}")
 add_custom_target(windows_zip ALL DEPENDS ${zip})
 
-# What the end-to-end tests ask Windows through, under Wine, and the bench's
-# floor for a Win32 window.
+# What the end-to-end tests ask Windows through under Wine, the floor of
+# Wine's timers, and the bench's floor for a Win32 window.
 if(BUILD_TESTING)
   add_executable(winprobe tests/e2e/winprobe.c)
   target_link_options(winprobe PRIVATE -static -s)
   target_link_libraries(winprobe PRIVATE oleacc ole32 oleaut32)
+  add_executable(winsleeper tests/e2e/winsleeper.c)
+  target_link_options(winsleeper PRIVATE -static -s)
   add_executable(relayout tests/win32/relayout.cpp ${windows_sources})
   windows_program(relayout)
   add_executable(bare_win32 WIN32 bench/bare_win32.c)

@@ -1,8 +1,13 @@
 # The Windows program's own intervals under Wine, measured as the Linux
 # program's are and judged by the same rule: the heading redraws every
 # 750 ms and the program ends 60 000 ms after it loads, each within the
-# lateness of a plain sleeper beside it.
+# lateness of a plain sleeper beside it. The sleeper is a Windows program
+# too, in the same Wine session, and wakes every 10 ms: what holds up
+# Wine's server holds up every Wine program's timers, and comes at any
+# moment of the minute.
 source "$(dirname "$0")/wine.sh"
+
+SLEEPER=$(dirname "$EXE")/winsleeper.exe
 
 start_wine_desktop 1024x768
 # Where the heading's band lies in the desktop: the window stands where it
@@ -13,7 +18,7 @@ stop_vorna
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true
 
-"$VORNA_SLEEPER" 750 80 >"$WORK/sleeper" &
+"$WINE" "$SLEEPER" 10 6300 >"$WORK/sleeper" 2>/dev/null &
 sleeper=$!
 "$VORNA_TIMER_PROBE" -inner $((top + BANDS_MEET)) $((MAIN_H - BANDS_MEET)) "$WINE" "$EXE" >"$WORK/probe" 2>"$WORK/stderr" ||
   fail "the probe failed: $(cat "$WORK/probe")"
