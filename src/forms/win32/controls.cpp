@@ -117,7 +117,7 @@ HBRUSH OnCtlColorBtn(HWND hwnd, HDC, HWND, int)
 void OnCommand(HWND hwnd, int id, HWND, UINT code)
 {
     auto& f = *formOf(hwnd);
-    // A label's click (STN_CLICKED) has the number of a button's (BN_CLICKED).
+    // A label's click (labelProc) is sent as a button's is.
     if (code == BN_CLICKED)
         if (const auto it = f.clicked.find(id); it != f.clicked.end())
             f.fire(it->second);
@@ -266,6 +266,35 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
+// --- A label ---------------------------------------------------------------
+
+// A label's click is a left press and a release over it, as on the window's
+// surface: the system's own (STN_CLICKED) comes with the press, and would
+// stand for a press dragged off before the release too.
+LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(hwnd);
+        return 0;
+    case WM_LBUTTONUP: {
+        if (GetCapture() != hwnd)
+            return 0;
+        ReleaseCapture();
+        RECT r;
+        GetClientRect(hwnd, &r);
+        if (PtInRect(&r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            FORWARD_WM_COMMAND(GetParent(hwnd), GetDlgCtrlID(hwnd), hwnd, BN_CLICKED, SendMessageW);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, labelProc, 1);
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 // --- A read-only note ------------------------------------------------------
 
 // A click in the note gives it the focus, as in any text box, and no more:
@@ -279,6 +308,8 @@ LRESULT CALLBACK noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)
         return 0;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, noteProc, 1);
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
@@ -386,6 +417,7 @@ private:
         if (d.foreColor)
             f_->foreColors[label] = colorRef(*d.foreColor);
         f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
+        checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
         on(f_->clicked, id, d, "Click");
         if (d.tabIndex)
             tabOrder_.emplace_back(*d.tabIndex, nullptr); // labels take no focus
