@@ -104,6 +104,8 @@ protected:
     }
 };
 
+// A click in a text box is the text box's, read-only or not: it gives it the
+// focus and never reaches the window beneath as the window's click.
 class TextBoxWidget final : public QPlainTextEdit {
 public:
     std::function<void()> gotFocus;
@@ -114,6 +116,24 @@ protected:
         QPlainTextEdit::focusInEvent(e);
         if (gotFocus)
             gotFocus();
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mousePressEvent(e);
+        e->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        e->accept();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        e->accept();
     }
 };
 
