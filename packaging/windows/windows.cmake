@@ -21,22 +21,22 @@ set(windows_sources
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/forms/win32/resources.h ${CMAKE_CURRENT_BINARY_DIR}/vorna.manifest ${own_faces})
 
-# The program, and (for the tests) anything else built of its windows.
-function(windows_program name)
-  target_include_directories(${name} PRIVATE src)
-  target_compile_definitions(${name} PRIVATE
-    VORNA_INTERNAL_NAME="${PROJECT_NAME}"
-    VORNA_PRODUCT_NAME="${VORNA_PRODUCT_NAME}"
-    VORNA_TOOLKIT="GCC ${gcc_version}"
-    UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
-  )
-  # One file: the C and C++ libraries linked in.
-  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
-  target_link_libraries(${name} PRIVATE user32 gdi32 comctl32)
-endfunction()
+# The windows' code over the adapter, built once: the program and the test
+# programs are linked from the same objects.
+add_library(vorna_windows OBJECT ${windows_sources})
+target_include_directories(vorna_windows PUBLIC src)
+target_compile_definitions(vorna_windows PUBLIC
+  VORNA_INTERNAL_NAME="${PROJECT_NAME}"
+  VORNA_PRODUCT_NAME="${VORNA_PRODUCT_NAME}"
+  VORNA_TOOLKIT="GCC ${gcc_version}"
+  UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
+)
+# One file: the C and C++ libraries linked in.
+target_link_options(vorna_windows PUBLIC -static -static-libgcc -static-libstdc++ -s)
+target_link_libraries(vorna_windows PUBLIC user32 gdi32 comctl32)
 
-add_executable(vorna WIN32 ${windows_sources} src/reminder/main.cpp)
-windows_program(vorna)
+add_executable(vorna WIN32 src/reminder/main.cpp)
+target_link_libraries(vorna PRIVATE vorna_windows)
 
 # What a Windows user downloads.
 set(zip vorna-${VORNA_DISPLAY_VERSION}-windows-x64.zip)
@@ -58,8 +58,10 @@ if(BUILD_TESTING)
   target_link_libraries(winprobe PRIVATE oleacc ole32 oleaut32)
   add_executable(winsleeper tests/e2e/winsleeper.c)
   target_link_options(winsleeper PRIVATE -static -s)
-  add_executable(relayout tests/win32/relayout.cpp ${windows_sources})
-  windows_program(relayout)
+  add_executable(relayout tests/win32/relayout.cpp)
+  target_link_libraries(relayout PRIVATE vorna_windows)
+  add_executable(adapter_rules tests/adapter/rules.cpp)
+  target_link_libraries(adapter_rules PRIVATE vorna_windows)
   add_executable(bare_win32 WIN32 bench/bare_win32.c)
   target_link_options(bare_win32 PRIVATE -static -s)
 endif()
