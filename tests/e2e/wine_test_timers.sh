@@ -8,6 +8,8 @@
 source "$(dirname "$0")/wine.sh"
 
 SLEEPER=$(dirname "$EXE")/winsleeper.exe
+# Timed by a probe of the X server's DAMAGE, built only with the X11 parts.
+[ -n "${VORNA_TIMER_PROBE:-}" ] || exit $SKIP
 
 start_wine_desktop 1024x768
 # Where the heading's band lies in the desktop: the window stands where it
