@@ -1,0 +1,116 @@
+// What every adapter must do, as a program of two small windows built over
+// either adapter: it prints the name of each handler that runs, one line
+// each, and the adapter rules test drives it with real input and reads
+// what ran (tests/e2e/both_test_adapter_rules.sh).
+//
+// frmRules has a control of every kind, one handler for each event each
+// kind has, and a button that hides its label; frmControl shows frmRules
+// again once the user has closed it, and ends the program.
+
+#include <cstdio>
+
+#include "forms/program.h"
+
+using namespace forms;
+
+namespace {
+
+void say(const char* handler)
+{
+    std::printf("%s\n", handler);
+    std::fflush(stdout);
+}
+
+// A handler that only says it ran.
+template <const char* name>
+void says(Program&)
+{
+    say(name);
+}
+
+constexpr char formLoad[] = "Form_Load", formUnload[] = "Form_Unload", formClick[] = "Form_Click",
+               lblWordClick[] = "lblWord_Click", tmrTickTimer[] = "tmrTick_Timer", txtNoteGotFocus[] = "txtNote_GotFocus",
+               tmrControlTimer[] = "tmrControl_Timer";
+
+extern const Form frmRules;
+
+void cmdHide_Click(Program& program)
+{
+    say("cmdHide_Click");
+    program.window(frmRules).label("lblWord").setVisible(false);
+}
+
+void cmdShow_Click(Program& program)
+{
+    say("cmdShow_Click");
+    program.show(frmRules);
+}
+
+void cmdEnd_Click(Program& program)
+{
+    say("cmdEnd_Click");
+    program.end();
+}
+
+// 300 x 200 pixels at 15 twips a pixel, its client area at 100, 100.
+const Form frmRules{
+    .description{
+        .name = "frmRules",
+        .caption = "Rules",
+        .backColor = 0x0000FF00,
+        .borderStyle = BorderStyle::FixedDialog,
+        .icon = "about",
+        .client{.left = 1500, .top = 1500, .width = 4500, .height = 3000},
+        .controls{
+            forms::Timer{.name = "tmrTick", .interval = 100},
+            forms::Label{.name = "lblWord", .caption = "word", .rect{.left = 300, .top = 300, .width = 900, .height = 300}},
+            CommandButton{.name = "cmdHide", .caption = "Hide", .rect{.left = 300, .top = 1500, .width = 1500, .height = 450}, .tabIndex = 0},
+            // Read-only, as the About window's note.
+            TextBox{.name = "txtNote",
+                    .text = "note",
+                    .rect{.left = 2400, .top = 300, .width = 1800, .height = 900},
+                    .tabIndex = 1,
+                    .multiLine = true,
+                    .locked = true},
+            Image{.name = "imgPicture", .picture = "portrait", .rect{.left = 2400, .top = 1500, .width = 900, .height = 900}},
+        },
+    },
+    .handlers{
+        {"Form_Load", says<formLoad>},
+        {"Form_Unload", says<formUnload>},
+        {"Form_Click", says<formClick>},
+        {"lblWord_Click", says<lblWordClick>},
+        {"tmrTick_Timer", says<tmrTickTimer>},
+        {"cmdHide_Click", cmdHide_Click},
+        {"txtNote_GotFocus", says<txtNoteGotFocus>},
+    },
+};
+
+// 300 x 200 pixels, its client area at 500, 100.
+const Form frmControl{
+    .description{
+        .name = "frmControl",
+        .caption = "Control",
+        .borderStyle = BorderStyle::FixedDialog,
+        .icon = "about",
+        .client{.left = 7500, .top = 1500, .width = 4500, .height = 3000},
+        .controls{
+            forms::Timer{.name = "tmrControl", .interval = 100},
+            CommandButton{.name = "cmdShow", .caption = "Show", .rect{.left = 300, .top = 300, .width = 1500, .height = 450}},
+            CommandButton{.name = "cmdEnd", .caption = "End", .rect{.left = 300, .top = 1500, .width = 1500, .height = 450}},
+        },
+    },
+    .handlers{
+        {"Form_Load", [](Program& program) { program.show(frmRules); }},
+        {"tmrControl_Timer", says<tmrControlTimer>},
+        {"cmdShow_Click", cmdShow_Click},
+        {"cmdEnd_Click", cmdEnd_Click},
+    },
+};
+
+} // namespace
+
+int main()
+{
+    return forms::run(frmControl);
+}

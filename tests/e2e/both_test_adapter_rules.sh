@@ -1,0 +1,121 @@
+# What every adapter must do, one table run against each: the rules program
+# (tests/adapter/rules.cpp) over the Qt adapter under openbox, or over the
+# Win32 one in Wine's desktop, driven by real input. It prints each handler
+# that runs; each row is what the user does and the handlers that must run
+# for it, and no other.
+source "$(dirname "$0")/both.sh"
+
+if [ "$BUILD_NAME" = Windows ]; then
+  RULES=$(dirname "$EXE")/adapter_rules.exe
+else
+  RULES=$(dirname "$VORNA")/tests/adapter_rules
+fi
+[ -x "$RULES" ] || fail "no rules program at $RULES"
+
+# Where the controls are, in each window's client area: the middle of each
+# control's stored box, a bare corner of the window's surface, and a point of
+# the screen outside both windows.
+LABEL=$(centre_of 300 300 900 300) HIDE=$(centre_of 300 1500 1500 450) NOTE=$(centre_of 2400 300 1800 900)
+PICTURE=$(centre_of 2400 1500 900 900) SURFACE="10 180" SHOW=$(centre_of 300 300 1500 450) END=$(centre_of 300 1500 1500 450)
+AWAY="1000 740"
+
+if [ "$BUILD_NAME" = Windows ]; then
+  r_start() { VORNA=$WINE start NO_FAKE_STAT=1 "$RULES"; }
+  r_window() { wait_for 20 probe_has "^$1\|" || fail "no window $1: $(probe '.*')"; }
+  probe_has() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' | grep -E "$1" | grep -q "${2:-}"; }
+  r_at() {
+    local x y
+    read -r x y _ <<<"$(field "$(probe "$1")" client)"
+    [ -n "$x" ] || fail "no window $1 to point at: $(probe '.*')"
+    xdotool mousemove $((x + $2)) $((y + $3))
+  }
+  r_close() {
+    r_click Rules $SURFACE
+    wait_for 10 probe_has '^Rules\|' '|active 1|' || fail "the Rules window did not come in front: $(probe '.*')"
+    xdotool key alt+F4
+  }
+else
+  r_start() { VORNA=$RULES start; }
+  r_window() {
+    local id
+    id=$(wait_window "^$1\$") || fail "no window $1"
+    printf -v "WINDOW_$1" %s "$id"
+  }
+  r_at() {
+    local id="WINDOW_$1"
+    wait_for 10 pointer_to "${!id}" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"
+  }
+  r_close() { wmctrl -i -c "$WINDOW_Rules"; }
+fi
+r_click() { r_at "$@" && xdotool click 1; }
+# A press on the point, the pointer taken off both windows, and the release there.
+r_drag_off() { r_at "$@" && xdotool mousedown 1 && xdotool mousemove $AWAY && xdotool mouseup 1; }
+r_keys() { xdotool key "$@"; }
+
+# What the program said since line N, its timers' ticks left out.
+lines() { tr -d '\r' <"$WORK/stdout"; }
+since() { lines | tail -n +$(($1 + 1)) | grep -v '_Timer$' | tr '\n' ' ' | sed 's/ $//'; }
+# said LINE [N]: the program says LINE, after its line N if given.
+said_after() { lines | tail -n +$((${2:-0} + 1)) | grep -qx "$1"; }
+said() { wait_for 10 said_after "$@"; }
+# ticks_after N COUNT: frmControl's timer has ticked COUNT times since line N.
+ticks_after() { [ "$(lines | tail -n +$(($1 + 1)) | grep -c '^tmrControl_Timer$')" -ge "$2" ]; }
+
+# row EXPECTED ACTION...: the action, each handler it must run waited for
+# (a button pressed with a key shows its press before it clicks), then a
+# click on the Rules window's bare surface, which says Form_Click: once that
+# is said, everything else the action set off has been said before it.
+row() {
+  local expected=$1 before got handler; shift
+  before=$(lines | wc -l)
+  "$@"
+  for handler in $expected; do
+    said "$handler" "$before" || fail "$BUILD_NAME, $*: $handler did not run; it said \"$(since "$before")\""
+  done
+  r_click Rules $SURFACE
+  said Form_Click "$before" ||
+    fail "$BUILD_NAME, $*: nothing said after it; all of it: $(lines | grep -v _Timer | tr '\n' ' ')"
+  got=$(since "$before")
+  [ "$got" = "${expected:+$expected }Form_Click" ] || fail "$BUILD_NAME, $*: said \"$got\", not \"${expected:+$expected }Form_Click\""
+  ok "$BUILD_NAME, $*: ${expected:-nothing}"
+}
+
+b_desktop 1024x768
+r_start
+r_window Rules
+r_window Control
+said Form_Load && said tmrTick_Timer && said tmrControl_Timer || fail "$BUILD_NAME: not loaded, or the timers do not tick: $(lines | head -5)"
+ok "$BUILD_NAME: both windows loaded, their timers ticking"
+
+row lblWord_Click r_click Rules $LABEL
+row "" r_drag_off Rules $LABEL
+row "" r_drag_off Rules $SURFACE
+row Form_Click r_click Rules $PICTURE
+row txtNote_GotFocus r_click Rules $NOTE
+row cmdHide_Click r_keys Tab Return
+row txtNote_GotFocus r_keys Tab
+row Form_Click r_click Rules $LABEL
+
+# Closed by the user: unloaded, its timer stopped; the other window's timer
+# ticks on meanwhile, and the next show loads it afresh.
+before=$(lines | wc -l)
+r_close
+said Form_Unload "$before" || fail "$BUILD_NAME: closing the window said: $(since "$before")"
+unloaded=$(lines | grep -n '^Form_Unload$' | tail -1 | cut -d: -f1)
+wait_for 10 ticks_after "$unloaded" 5 || fail "$BUILD_NAME: the other window's timer stopped too"
+ticks=$(lines | tail -n +"$unloaded" | grep -c '^tmrTick_Timer$') || true
+[ "$ticks" = 0 ] || fail "$BUILD_NAME: the closed window's timer ticked $ticks times"
+before=$(lines | wc -l)
+r_click Control $SHOW
+said cmdShow_Click "$before" && said Form_Load "$before" ||
+  fail "$BUILD_NAME: shown again, it said: $(since "$before")"
+r_window Rules
+row lblWord_Click r_click Rules $LABEL
+ok "$BUILD_NAME: closed, its timer stopped while the other ticked on; shown again, loaded afresh, its label back"
+
+# Ended: every window goes, no handler runs after, and the status is 0.
+r_click Control $END
+exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the end"
+[ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
+[ "$(lines | grep -v _Timer | tail -1)" = cmdEnd_Click ] || fail "$BUILD_NAME: said after the end: $(lines | tail -3)"
+ok "$BUILD_NAME: ended with status 0, nothing said after the end"
