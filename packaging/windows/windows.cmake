@@ -16,6 +16,7 @@ set(windows_sources
   src/forms/win32/faces.cpp
   src/forms/win32/fatal.cpp
   src/forms/win32/program.cpp
+  src/forms/win32/text.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
 )
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS

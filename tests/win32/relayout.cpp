@@ -39,11 +39,11 @@ int main(int argc, char** argv)
 {
     const UINT movedTo = argc > 1 ? UINT(std::atoi(argv[1])) : 0;
     for (const forms::Form* form : {&frmMain, &frmAbout}) {
-        const auto loaded = forms::win32::buildForm(*form, nullptr);
+        const auto loaded = forms::win32::buildForm(*form, nullptr, {.fire = [](const std::string&) {}, .closed = [] {}});
         if (movedTo) {
             // What Windows proposes: the client area at the new DPI, framed.
-            RECT proposed{0, 0, forms::win32::pixels(form->description.client.width, movedTo),
-                          forms::win32::pixels(form->description.client.height, movedTo)};
+            RECT proposed{0, 0, forms::pixels(form->description.client.width, movedTo),
+                          forms::pixels(form->description.client.height, movedTo)};
             AdjustWindowRectExForDpi(&proposed, DWORD(GetWindowLongPtrW(loaded->hwnd, GWL_STYLE)), FALSE,
                                      DWORD(GetWindowLongPtrW(loaded->hwnd, GWL_EXSTYLE)), movedTo);
             SendMessageW(loaded->hwnd, WM_DPICHANGED, MAKEWPARAM(movedTo, movedTo), LPARAM(&proposed));

@@ -311,18 +311,13 @@ private:
 
     void setTabOrder()
     {
-        std::vector<std::pair<int, QWidget*>> tabOrder;
-        for (const auto& control : d_.controls)
-            std::visit(
-                [&](const auto& c) {
-                    if constexpr (requires { c.tabIndex; })
-                        if (c.tabIndex && f_->focusable.count(c.name))
-                            tabOrder.emplace_back(*c.tabIndex, f_->focusable.at(c.name));
-                },
-                control);
-        std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 1; i < tabOrder.size(); ++i)
-            QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+        QWidget* before = nullptr;
+        for (const auto& name : tabOrder(d_))
+            if (const auto it = f_->focusable.find(name); it != f_->focusable.end()) {
+                if (before)
+                    QWidget::setTabOrder(before, it->second);
+                before = it->second;
+            }
     }
 };
 

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/description.h"
+#include "forms/toolkit.h"
 
 namespace forms {
 
@@ -34,14 +34,6 @@ struct LoadedForm {
     ManagedWindow* managed = nullptr; // what the window manager knows of it; a child of the widget
 };
 
-// How the widgets of a window reach the program: fire passes each event by
-// its handler's name ("cmdBack_Click"); closed follows Form_Unload when the
-// user closes the window.
-struct FormEvents {
-    std::function<void(const std::string& handlerName)> fire;
-    std::function<void()> closed;
-};
-
 // The window and its controls, hidden, as the description says.
 std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events);
 
@@ -50,11 +42,6 @@ QRect screenGeometry();
 
 // Twips to logical pixels at 96 per inch.
 constexpr double twipsPerPixel = 15.0;
-
-inline int pixels(Twips twips)
-{
-    return qRound(twips / twipsPerPixel);
-}
 
 inline QRect pixels(const Rect& r)
 {

@@ -1,19 +1,17 @@
-// The one adapter between the window descriptions and Qt: the program's life
-// cycle, its handlers bound by name, and where its windows stand.
+// The Qt adapter's side of the program: building, showing and hiding a
+// window and running its timers for the core (src/forms/program.cpp), and
+// where its windows stand.
 
 #include <QApplication>
 #include <QScreen>
 
-#include <algorithm>
-#include <functional>
-#include <map>
 #include <memory>
 
-#include "forms/events.h"
 #include "forms/program.h"
 #include "forms/qt/form.h"
 #include "forms/qt/managed_window.h"
 #include "forms/qt/x11_window.h"
+#include "forms/toolkit.h"
 
 namespace forms {
 
@@ -31,138 +29,56 @@ QRect screenGeometry()
 
 namespace {
 
-bool hasTimers(const Form& form)
-{
-    return std::any_of(form.description.controls.begin(), form.description.controls.end(),
-                       [](const Control& c) { return std::holds_alternative<Timer>(c); });
-}
-
-} // namespace
-
-struct Program::Impl {
-    Program& program;
-    // A window loaded with no timers is built when it is first shown or a
-    // handler first reaches into it, until then an empty entry: a window
-    // loaded at start-up beside the first one then costs nothing before
-    // that one is on screen, nor any memory if it is never shown.
-    std::map<const Form*, std::unique_ptr<LoadedForm>> loaded;
-    bool ended = false;
-
-    LoadedForm& find(const Form& form)
+class QtToolkit final : public Toolkit {
+public:
+    LoadedFormPtr build(const Form& form, FormEvents events) override
     {
-        const auto it = loaded.find(&form);
-        if (it == loaded.end())
-            throw ToolkitError(form.description.name + " is not loaded");
-        if (!it->second)
-            it->second = create(form);
-        return *it->second;
-    }
-
-    void fire(const Form& form, const std::string& handlerName)
-    {
-        if (!ended)
-            fireHandler(program, form, handlerName);
-    }
-
-    // Closed by the user: gone with its widgets and timers, so that the next
-    // show loads it afresh.
-    void unloadClosed(const Form& form)
-    {
-        const auto it = loaded.find(&form);
-        if (it == loaded.end() || !it->second)
-            return;
-        stopTimers(*it->second);
-        it->second->managed->hideReturningActivation();
-        it->second->widget.release()->deleteLater();
-        loaded.erase(it);
-    }
-
-    std::unique_ptr<LoadedForm> create(const Form& form)
-    {
-        const auto& d = form.description;
-        auto f = buildForm(form, FormEvents{
-                                     .fire = [this, &form](const std::string& name) { fire(form, name); },
-                                     .closed =
-                                         [this, &form] {
-                                             if (!ended)
-                                                 unloadClosed(form);
-                                         },
-                                 });
+        auto f = buildForm(form, std::move(events));
         auto& w = *f->widget;
-        w.setGeometry(pixels(d.client).translated(screenGeometry().topLeft()));
-        f->managed = new ManagedWindow(w, d.showInTaskbar);
-        return f;
+        w.setGeometry(pixels(form.description.client).translated(screenGeometry().topLeft()));
+        f->managed = new ManagedWindow(w, form.description.showInTaskbar);
+        return LoadedFormPtr(f.release());
     }
 
-    static void startTimers(const LoadedForm& f)
+    void startTimers(LoadedForm& f) override
     {
         for (auto* timer : f.timers)
             timer->start();
     }
 
-    static void stopTimers(const LoadedForm& f)
+    void stopTimers(LoadedForm& f) override
     {
         for (auto* timer : f.timers)
             timer->stop();
     }
+
+    void show(LoadedForm& f) override { f.managed->show(); }
+
+    void hide(LoadedForm& f) override { f.managed->hideReturningActivation(); }
+
+    // The widget goes once the event loop is back: the close event that
+    // brought it here is still being delivered to it.
+    void unload(LoadedFormPtr f) override
+    {
+        f->managed->hideReturningActivation();
+        f->widget.release()->deleteLater();
+    }
+
+    void hideAtEnd(LoadedForm& f) override { f.managed->hideAtEnd(); }
+
+    void quit() override { QCoreApplication::exit(0); }
 };
 
-Program::Program() : impl_(std::make_unique<Impl>(Impl{*this, {}, false})) {}
+} // namespace
 
-Program::~Program() = default;
-
-void Program::load(const Form& form)
+void LoadedFormDeleter::operator()(LoadedForm* form) const
 {
-    if (isLoaded(form))
-        return;
-    if (const auto unbound = unboundHandler(form); !unbound.empty())
-        throw ToolkitError(form.description.name + ": no control and event for handler " + unbound);
-    auto built = hasTimers(form) ? impl_->create(form) : nullptr;
-    if (built)
-        impl_->startTimers(*built);
-    impl_->loaded.emplace(&form, std::move(built));
-    impl_->fire(form, handlerName(form.description, "Load"));
+    delete form;
 }
 
-void Program::show(const Form& form)
+std::unique_ptr<Toolkit> makeToolkit()
 {
-    load(form);
-    if (!impl_->ended)
-        impl_->find(form).managed->show();
-}
-
-void Program::hide(const Form& form)
-{
-    impl_->find(form).managed->hideReturningActivation();
-}
-
-void Program::end()
-{
-    if (impl_->ended)
-        return;
-    impl_->ended = true;
-    for (auto& [form, f] : impl_->loaded) {
-        if (!f)
-            continue;
-        Impl::stopTimers(*f);
-        f->managed->hideAtEnd();
-    }
-    QCoreApplication::exit(0);
-}
-
-bool Program::ended() const
-{
-    return impl_->ended;
-}
-
-bool Program::isLoaded(const Form& form) const
-{
-    return impl_->loaded.count(&form) > 0;
-}
-
-Window Program::window(const Form& form)
-{
-    return Window(impl_->find(form));
+    return std::make_unique<QtToolkit>();
 }
 
 namespace {
@@ -211,19 +127,12 @@ void Window::setTop(float top)
 
 WindowLabel Window::label(std::string_view name)
 {
-    const auto it = form_.labels.find(name);
-    if (it == form_.labels.end())
-        throw ToolkitError(form_.form->description.name + " has no label " + std::string(name));
-    return WindowLabel(it->second);
+    return WindowLabel(named(form_.labels, name, *form_.form, "label"));
 }
 
 void Window::setFocus(std::string_view controlName)
 {
-    const auto it = form_.focusable.find(controlName);
-    if (it == form_.focusable.end())
-        throw ToolkitError(form_.form->description.name + " has no control " + std::string(controlName) +
-                           " that takes the focus");
-    it->second->setFocus(Qt::OtherFocusReason);
+    named(form_.focusable, controlName, *form_.form, "control that takes the focus")->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowLabel::setCaption(std::string_view caption)

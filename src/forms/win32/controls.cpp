@@ -14,6 +14,7 @@
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
 #include "forms/win32/resources.h"
+#include "forms/win32/text.h"
 
 namespace forms {
 
@@ -37,15 +38,6 @@ COLORREF colorRef(Color c)
 {
     // &H00BBGGRR& is a COLORREF already.
     return COLORREF(c);
-}
-
-std::wstring wide(const std::string& utf8)
-{
-    if (utf8.empty())
-        return {};
-    std::wstring text(size_t(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), int(text.size()));
-    return text;
 }
 
 LoadedForm* formOf(HWND hwnd)
@@ -120,10 +112,10 @@ void OnCommand(HWND hwnd, int id, HWND, UINT code)
     // A label's click (labelProc) is sent as a button's is.
     if (code == BN_CLICKED)
         if (const auto it = f.clicked.find(id); it != f.clicked.end())
-            f.fire(it->second);
+            f.events.fire(it->second);
     if (code == EN_SETFOCUS)
         if (const auto it = f.gotFocus.find(id); it != f.gotFocus.end())
-            f.fire(it->second);
+            f.events.fire(it->second);
 }
 
 // The next tick is armed for when it is due, counted from the load, not from
@@ -151,7 +143,7 @@ void OnTimer(HWND hwnd, UINT id)
     while (timer.due <= now + std::chrono::milliseconds(1))
         timer.due += timer.interval;
     arm(hwnd, id, timer);
-    f.fire(timer.handler);
+    f.events.fire(timer.handler);
 }
 
 // A click is a left press and release over the window's own surface.
@@ -169,14 +161,14 @@ void OnLButtonUp(HWND hwnd, int x, int y, UINT)
     GetClientRect(hwnd, &client);
     const POINT at{x, y};
     if (std::exchange(f.pressed, false) && PtInRect(&client, at))
-        f.fire(handlerName(f.form->description, "Click"));
+        f.events.fire(handlerName(f.form->description, "Click"));
 }
 
 void OnClose(HWND hwnd)
 {
     auto& f = *formOf(hwnd);
-    f.fire(handlerName(f.form->description, "Unload"));
-    f.closed();
+    f.events.fire(handlerName(f.form->description, "Unload"));
+    f.events.closed();
 }
 
 // On activation the focus goes to the first control in tab order.
@@ -337,9 +329,11 @@ void registerClasses()
 
 class Builder {
 public:
-    Builder(const Form& form, HWND owner) : d_(form.description), owner_(owner), f_(std::make_unique<LoadedForm>())
+    Builder(const Form& form, HWND owner, FormEvents events)
+        : d_(form.description), owner_(owner), f_(std::make_unique<LoadedForm>())
     {
         f_->form = &form;
+        f_->events = std::move(events); // before the window is created: its procedure is live from then on
         f_->dpi = GetDpiForSystem();
     }
 
@@ -359,7 +353,6 @@ private:
     HWND owner_;
     std::unique_ptr<LoadedForm> f_;
     int nextId_ = firstControlId;
-    std::vector<std::pair<int, HWND>> tabOrder_;
 
     int px(Twips twips) const { return pixels(twips, f_->dpi); }
 
@@ -419,8 +412,6 @@ private:
         f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
         checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
         on(f_->clicked, id, d, "Click");
-        if (d.tabIndex)
-            tabOrder_.emplace_back(*d.tabIndex, nullptr); // labels take no focus
     }
 
     void add(const forms::Timer& d)
@@ -438,8 +429,6 @@ private:
             nameForScreenReaders(button, wide(d.accessibleName));
         on(f_->clicked, id, d, "Click");
         f_->focusable.emplace(d.name, button);
-        if (d.tabIndex)
-            tabOrder_.emplace_back(*d.tabIndex, button);
     }
 
     void add(const TextBox& d)
@@ -464,8 +453,6 @@ private:
             nameForScreenReaders(note, wide(d.accessibleName));
         on(f_->gotFocus, id, d, "GotFocus");
         f_->focusable.emplace(d.name, note);
-        if (d.tabIndex)
-            tabOrder_.emplace_back(*d.tabIndex, note);
     }
 
     void add(const Image& d)
@@ -479,10 +466,9 @@ private:
 
     void setTabOrder()
     {
-        std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [position, hwnd] : tabOrder_)
-            if (hwnd)
-                f_->tabOrder.push_back(hwnd);
+        for (const auto& name : tabOrder(d_))
+            if (const auto it = f_->focusable.find(name); it != f_->focusable.end())
+                f_->tabOrder.push_back(it->second);
     }
 };
 
@@ -526,12 +512,6 @@ void layOut(LoadedForm& form, UINT dpi)
     form.smallIcon = std::move(small);
 }
 
-int pixels(double twips, UINT dpi)
-{
-    // A half goes the same way whichever arithmetic led to it.
-    return int(std::floor(twips * dpi / 1440.0 + 0.5 + 1e-6));
-}
-
 void fitToText(const LoadedLabel& label)
 {
     const int length = GetWindowTextLengthW(label.hwnd);
@@ -548,9 +528,9 @@ void fitToText(const LoadedLabel& label)
     invalidateUnder(label.hwnd);
 }
 
-std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner)
+std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner, FormEvents events)
 {
-    return Builder(form, owner).build();
+    return Builder(form, owner, std::move(events)).build();
 }
 
 bool handleKey(const MSG& message)

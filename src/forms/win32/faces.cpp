@@ -1,4 +1,5 @@
 #include "forms/win32/faces.h"
+#include "forms/win32/text.h"
 
 #include <map>
 
@@ -19,11 +20,6 @@ constexpr struct {
     {"Courier New", L"Liberation Mono", VORNA_FACE_MONO},
     {"MS Sans Serif", L"Liberation Sans", VORNA_FACE_SANS},
 };
-
-std::wstring wide(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
 
 struct FamilySearch {
     std::wstring family;

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "forms/description.h"
+#include "forms/toolkit.h"
 #include "forms/win32/gdi.h"
 
 namespace forms {
@@ -59,10 +59,7 @@ struct LoadedForm {
     int icon = 0; // the window's icon, by resource
     win32::Icon bigIcon, smallIcon;
 
-    // How the window reaches the program: fire passes each event by its
-    // handler's name; closed follows Form_Unload when the user closes it.
-    std::function<void(const std::string& handlerName)> fire;
-    std::function<void()> closed;
+    FormEvents events; // how the window reaches the program
 
     bool pressed = false; // the left button went down on the window's own surface
     HWND cameFrom = nullptr; // the window that was active when it was last shown
@@ -77,7 +74,11 @@ namespace win32 {
 
 // The window and its controls, hidden, as the description says; owned by
 // owner, a window never shown, where the window keeps out of the taskbar.
-std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner);
+std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner, FormEvents events);
+
+// Posted to the program's thread with a closed window, to delete it from
+// the message loop once its close has returned.
+constexpr UINT unloadedMessage = WM_APP + 1;
 
 // Sizes an auto-sized label to its text, its left and top edges kept.
 void fitToText(const LoadedLabel& label);
@@ -87,9 +88,6 @@ void startTimers(LoadedForm& form);
 
 // Lays out the window's controls, their fonts and its icons at this DPI.
 void layOut(LoadedForm& form, UINT dpi);
-
-// Twips to device pixels at this DPI, to the nearest pixel.
-int pixels(double twips, UINT dpi);
 
 // The keyboard of the program's windows, before the message is dispatched:
 // Tab and Shift+Tab go round the controls in tab order, Return and Enter

@@ -1,15 +1,17 @@
-// The adapter between the window descriptions and Win32: the program's life
-// cycle, its handlers bound by name, and where its windows stand.
+// The Win32 adapter's side of the program: building, showing and hiding a
+// window and running its timers for the core (src/forms/program.cpp), where
+// its windows stand, and the message loop.
 
 #include <windows.h>
 
-#include <map>
 #include <memory>
 
 #include "forms/events.h"
 #include "forms/program.h"
+#include "forms/toolkit.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
+#include "forms/win32/text.h"
 
 namespace forms {
 
@@ -41,61 +43,55 @@ HWND hiddenOwner()
     return owner;
 }
 
-} // namespace
-
-struct Program::Impl {
-    Program& program;
-    std::map<const Form*, std::unique_ptr<LoadedForm>> loaded;
-    bool ended = false;
-
-    LoadedForm& find(const Form& form)
+class Win32Toolkit final : public Toolkit {
+public:
+    LoadedFormPtr build(const Form& form, FormEvents events) override
     {
-        const auto it = loaded.find(&form);
-        if (it == loaded.end())
-            throw ToolkitError(form.description.name + " is not loaded");
-        return *it->second;
+        return LoadedFormPtr(win32::buildForm(form, hiddenOwner(), std::move(events)).release());
     }
 
-    void fire(const Form& form, const std::string& handlerName)
-    {
-        if (!ended)
-            fireHandler(program, form, handlerName);
-    }
+    void startTimers(LoadedForm& f) override { win32::startTimers(f); }
 
-    LoadedForm& create(const Form& form)
-    {
-        const auto& d = form.description;
-        if (const auto unbound = unboundHandler(form); !unbound.empty())
-            throw ToolkitError(d.name + ": no control and event for handler " + unbound);
-        auto f = win32::buildForm(form, hiddenOwner());
-        f->fire = [this, &form](const std::string& name) { fire(form, name); };
-        f->closed = [this, &form] {
-            if (!ended)
-                unloadClosed(form);
-        };
-        return *loaded.emplace(&form, std::move(f)).first->second;
-    }
-
-    static void stopTimers(const LoadedForm& f)
+    // A timer already gone is stopped all the same.
+    void stopTimers(LoadedForm& f) override
     {
         for (const auto& [id, timer] : f.timers)
             KillTimer(f.hwnd, id);
     }
 
-    // Closed by the user: gone with its controls and timers, so that the
-    // next show loads it afresh.
-    void unloadClosed(const Form& form)
+    void show(LoadedForm& f) override
     {
-        const auto it = loaded.find(&form);
-        if (it == loaded.end())
-            return;
-        stopTimers(*it->second);
-        hideReturningActivation(*it->second);
-        loaded.erase(it);
+        const HWND from = GetForegroundWindow();
+        if (from && from != f.hwnd)
+            f.cameFrom = from;
+        ShowWindow(f.hwnd, IsIconic(f.hwnd) ? SW_RESTORE : SW_SHOW); // returns what it was, not success
+        checked(SetWindowPos(f.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "cannot bring a window in front");
+        // Refused where Windows keeps the foreground for the window the
+        // user is in (another program's): the window then flashes in the
+        // taskbar instead, as Windows wants.
+        SetForegroundWindow(f.hwnd);
     }
 
-    // Hidden while the program goes on; where it was the active window, the
-    // one the user came from is active again.
+    void hide(LoadedForm& f) override { hideReturningActivation(f); }
+
+    // Deleted from the message loop, once the close that brought it here
+    // has returned: its window procedure is still running.
+    void unload(LoadedFormPtr f) override
+    {
+        hideReturningActivation(*f);
+        if (PostThreadMessageW(GetCurrentThreadId(), win32::unloadedMessage, 0, LPARAM(f.get())))
+            f.release();
+        else
+            win32::failed("cannot let a closed window go");
+    }
+
+    void hideAtEnd(LoadedForm& f) override { ShowWindow(f.hwnd, SW_HIDE); }
+
+    void quit() override { PostQuitMessage(0); }
+
+private:
+    // Where it was the active window, the one the user came from is active
+    // again (refused only where another program has taken the foreground).
     static void hideReturningActivation(LoadedForm& f)
     {
         const bool wasActive = GetForegroundWindow() == f.hwnd;
@@ -105,63 +101,16 @@ struct Program::Impl {
     }
 };
 
-Program::Program() : impl_(std::make_unique<Impl>(Impl{*this, {}, false})) {}
+} // namespace
 
-Program::~Program() = default;
-
-void Program::load(const Form& form)
+void LoadedFormDeleter::operator()(LoadedForm* form) const
 {
-    if (isLoaded(form))
-        return;
-    win32::startTimers(impl_->create(form));
-    impl_->fire(form, handlerName(form.description, "Load"));
+    delete form;
 }
 
-// In front and activated, whatever state it was left in.
-void Program::show(const Form& form)
+std::unique_ptr<Toolkit> makeToolkit()
 {
-    load(form);
-    if (impl_->ended)
-        return;
-    auto& f = impl_->find(form);
-    const HWND from = GetForegroundWindow();
-    if (from && from != f.hwnd)
-        f.cameFrom = from;
-    ShowWindow(f.hwnd, IsIconic(f.hwnd) ? SW_RESTORE : SW_SHOW);
-    SetWindowPos(f.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(f.hwnd);
-}
-
-void Program::hide(const Form& form)
-{
-    Impl::hideReturningActivation(impl_->find(form));
-}
-
-void Program::end()
-{
-    if (impl_->ended)
-        return;
-    impl_->ended = true;
-    for (auto& [form, f] : impl_->loaded) {
-        Impl::stopTimers(*f);
-        ShowWindow(f->hwnd, SW_HIDE);
-    }
-    PostQuitMessage(0);
-}
-
-bool Program::ended() const
-{
-    return impl_->ended;
-}
-
-bool Program::isLoaded(const Form& form) const
-{
-    return impl_->loaded.count(&form) > 0;
-}
-
-Window Program::window(const Form& form)
-{
-    return Window(impl_->find(form));
+    return std::make_unique<Win32Toolkit>();
 }
 
 float Program::screenWidth() const
@@ -209,36 +158,28 @@ float Window::height() const
 void Window::setLeft(float left)
 {
     const RECT screen = screenRect();
-    moveTo(form_, win32::pixels(left, form_.dpi), outer(form_).top - screen.top);
+    moveTo(form_, pixels(left, form_.dpi), outer(form_).top - screen.top);
 }
 
 void Window::setTop(float top)
 {
     const RECT screen = screenRect();
-    moveTo(form_, outer(form_).left - screen.left, win32::pixels(top, form_.dpi));
+    moveTo(form_, outer(form_).left - screen.left, pixels(top, form_.dpi));
 }
 
 WindowLabel Window::label(std::string_view name)
 {
-    const auto it = form_.labels.find(name);
-    if (it == form_.labels.end())
-        throw ToolkitError(form_.form->description.name + " has no label " + std::string(name));
-    return WindowLabel(it->second);
+    return WindowLabel(named(form_.labels, name, *form_.form, "label"));
 }
 
 void Window::setFocus(std::string_view controlName)
 {
-    const auto it = form_.focusable.find(controlName);
-    if (it == form_.focusable.end())
-        throw ToolkitError(form_.form->description.name + " has no control " + std::string(controlName) + " that takes the focus");
-    SetFocus(it->second);
+    SetFocus(named(form_.focusable, controlName, *form_.form, "control that takes the focus"));
 }
 
 void WindowLabel::setCaption(std::string_view caption)
 {
-    std::wstring text(size_t(MultiByteToWideChar(CP_UTF8, 0, caption.data(), int(caption.size()), nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, caption.data(), int(caption.size()), text.data(), int(text.size()));
-    checked(SetWindowTextW(label_.hwnd, text.c_str()), "cannot set a label's caption");
+    checked(SetWindowTextW(label_.hwnd, win32::wide(caption).c_str()), "cannot set a label's caption");
     if (label_.autoSize)
         win32::fitToText(label_);
 }
@@ -262,6 +203,10 @@ int run(const Form& startup)
     while (!program.ended() && (got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (got == -1)
             win32::failed("cannot read the window messages");
+        if (message.hwnd == nullptr && message.message == win32::unloadedMessage) {
+            LoadedFormDeleter()(reinterpret_cast<LoadedForm*>(message.lParam));
+            continue;
+        }
         if (win32::handleKey(message))
             continue;
         TranslateMessage(&message);

@@ -1,0 +1,159 @@
+// The program's life cycle, the same over every toolkit: the loaded windows,
+// their handlers bound by name, and the end. What a toolkit does with a
+// window is its adapter's (toolkit.h).
+
+#include "forms/program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "forms/events.h"
+#include "forms/toolkit.h"
+
+namespace forms {
+
+namespace {
+
+bool hasTimers(const Form& form)
+{
+    return std::any_of(form.description.controls.begin(), form.description.controls.end(),
+                       [](const Control& c) { return std::holds_alternative<Timer>(c); });
+}
+
+} // namespace
+
+struct Program::Impl {
+    Program& program;
+    std::unique_ptr<Toolkit> toolkit = makeToolkit();
+    // A window loaded with no timers is built when it is first shown or a
+    // handler first reaches into it, until then an empty entry: a window
+    // loaded at start-up beside the first one then costs nothing before
+    // that one is on screen, nor anything if it is never shown.
+    std::map<const Form*, LoadedFormPtr> loaded;
+    bool ended = false;
+
+    LoadedForm& find(const Form& form)
+    {
+        const auto it = loaded.find(&form);
+        if (it == loaded.end())
+            throw ToolkitError(form.description.name + " is not loaded");
+        if (!it->second)
+            it->second = build(form);
+        return *it->second;
+    }
+
+    void fire(const Form& form, const std::string& handlerName)
+    {
+        if (!ended)
+            fireHandler(program, form, handlerName);
+    }
+
+    LoadedFormPtr build(const Form& form)
+    {
+        return toolkit->build(form, FormEvents{
+                                        .fire = [this, &form](const std::string& name) { fire(form, name); },
+                                        .closed =
+                                            [this, &form] {
+                                                if (!ended)
+                                                    unloadClosed(form);
+                                            },
+                                    });
+    }
+
+    // Closed by the user: gone with its controls and timers at once, so that
+    // no handler runs for it and the next show loads it afresh.
+    void unloadClosed(const Form& form)
+    {
+        const auto it = loaded.find(&form);
+        if (it == loaded.end() || !it->second)
+            return;
+        toolkit->stopTimers(*it->second);
+        LoadedFormPtr closed = std::move(it->second);
+        loaded.erase(it);
+        toolkit->unload(std::move(closed));
+    }
+};
+
+Program::Program() : impl_(std::make_unique<Impl>(Impl{.program = *this})) {}
+
+Program::~Program() = default;
+
+void Program::load(const Form& form)
+{
+    if (isLoaded(form))
+        return;
+    if (const auto unbound = unboundHandler(form); !unbound.empty())
+        throw ToolkitError(form.description.name + ": no control and event for handler " + unbound);
+    LoadedFormPtr built = hasTimers(form) ? impl_->build(form) : nullptr;
+    if (built)
+        impl_->toolkit->startTimers(*built);
+    impl_->loaded.emplace(&form, std::move(built));
+    impl_->fire(form, handlerName(form.description, "Load"));
+}
+
+void Program::show(const Form& form)
+{
+    load(form);
+    if (!impl_->ended)
+        impl_->toolkit->show(impl_->find(form));
+}
+
+void Program::hide(const Form& form)
+{
+    impl_->toolkit->hide(impl_->find(form));
+}
+
+void Program::end()
+{
+    if (impl_->ended)
+        return;
+    impl_->ended = true;
+    for (auto& [form, f] : impl_->loaded) {
+        if (!f)
+            continue;
+        impl_->toolkit->stopTimers(*f);
+        impl_->toolkit->hideAtEnd(*f);
+    }
+    impl_->toolkit->quit();
+}
+
+bool Program::ended() const
+{
+    return impl_->ended;
+}
+
+bool Program::isLoaded(const Form& form) const
+{
+    return impl_->loaded.count(&form) > 0;
+}
+
+Window Program::window(const Form& form)
+{
+    return Window(impl_->find(form));
+}
+
+std::vector<std::string> tabOrder(const FormDescription& form)
+{
+    std::vector<std::pair<int, std::string>> indexed;
+    for (const auto& control : form.controls)
+        std::visit(
+            [&](const auto& c) {
+                if constexpr (requires { c.tabIndex; })
+                    if (c.tabIndex)
+                        indexed.emplace_back(*c.tabIndex, c.name);
+            },
+            control);
+    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [index, name] : indexed)
+        names.push_back(std::move(name));
+    return names;
+}
+
+int pixels(double twips, double dotsPerInch)
+{
+    return int(std::floor(twips * dotsPerInch / 1440.0 + 0.5 + 1e-6));
+}
+
+} // namespace forms

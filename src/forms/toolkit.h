@@ -1,0 +1,87 @@
+#pragma once
+
+// What each adapter gives the program's core (program.cpp): the core keeps
+// the loaded windows, fires their handlers and ends the program, the same
+// for every toolkit; an adapter only builds, shows and hides a window and
+// runs its timers, in its toolkit's types.
+//
+// How a click travels, in each adapter: the system's event reaches the
+// adapter's widget or window procedure (Qt: the widget's mouse events,
+// src/forms/qt/controls.cpp; Win32: the window procedures and control
+// subclasses, src/forms/win32/controls.cpp), which calls the window's
+// FormEvents::fire with the handler's name from the events table
+// (events.h), "lblDaysLeft_Click"; the core then runs the handler bound by
+// that name, unless the program has ended.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/description.h"
+#include "forms/program.h"
+
+namespace forms {
+
+// Each adapter's own: a window as its toolkit's widgets or handles.
+struct LoadedForm;
+struct LoadedLabel;
+
+// Lets a loaded window go as its toolkit does.
+struct LoadedFormDeleter {
+    void operator()(LoadedForm* form) const;
+};
+using LoadedFormPtr = std::unique_ptr<LoadedForm, LoadedFormDeleter>;
+
+// How a window's events reach the program, given to it as it is built,
+// before any event can come: fire passes each event by its handler's name;
+// closed follows Form_Unload when the user closes the window.
+struct FormEvents {
+    std::function<void(const std::string& handlerName)> fire;
+    std::function<void()> closed;
+};
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    // The window and its controls, hidden, as the description says.
+    virtual LoadedFormPtr build(const Form& form, FormEvents events) = 0;
+    virtual void startTimers(LoadedForm& form) = 0;
+    virtual void stopTimers(LoadedForm& form) = 0;
+    // In front and activated, whatever state it was left in.
+    virtual void show(LoadedForm& form) = 0;
+    // Hidden while the program goes on: the window the user came from is
+    // active again.
+    virtual void hide(LoadedForm& form) = 0;
+    // Closed by the user: hidden as hide does, then let go once the toolkit
+    // is done with the close, whose handling may still be running.
+    virtual void unload(LoadedFormPtr form) = 0;
+    // The program ends: each window hidden, then the event loop left.
+    virtual void hideAtEnd(LoadedForm& form) = 0;
+    virtual void quit() = 0;
+};
+
+// The adapter's toolkit, one for each program.
+std::unique_ptr<Toolkit> makeToolkit();
+
+// A loaded window's control by the name a handler asks for it by, from a
+// map of its controls of one kind ("label", "control that takes the focus").
+template <typename Controls>
+auto& named(Controls& controls, std::string_view name, const Form& form, std::string_view kind)
+{
+    const auto it = controls.find(name);
+    if (it == controls.end())
+        throw ToolkitError(form.description.name + " has no " + std::string(kind) + " called " + std::string(name));
+    return it->second;
+}
+
+// The names of a window's controls that have a tab index, in tab order;
+// of two at the same index, the one stored first.
+std::vector<std::string> tabOrder(const FormDescription& form);
+
+// Twips to pixels at this many dots per inch (96 is 15 twips a pixel), to
+// the nearest pixel; a half goes up, whichever arithmetic led to it.
+int pixels(double twips, double dotsPerInch = 96);
+
+} // namespace forms
