@@ -146,6 +146,7 @@ std::vector<std::string> tabOrder(const FormDescription& form)
             control);
     std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
+    names.reserve(indexed.size());
     for (auto& [index, name] : indexed)
         names.push_back(std::move(name));
     return names;

@@ -79,9 +79,8 @@ public:
     void unload(LoadedFormPtr f) override
     {
         hideReturningActivation(*f);
-        if (PostThreadMessageW(GetCurrentThreadId(), win32::unloadedMessage, 0, LPARAM(f.get())))
-            f.release();
-        else
+        LoadedForm* const closed = f.release();
+        if (!PostThreadMessageW(GetCurrentThreadId(), win32::unloadedMessage, 0, LPARAM(closed)))
             win32::failed("cannot let a closed window go");
     }
 
