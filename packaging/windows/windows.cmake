@@ -12,9 +12,12 @@ string(REGEX MATCH "^[0-9]+" gcc_version "${CMAKE_CXX_COMPILER_VERSION}")
 set(windows_sources
   ${program_sources}
   src/forms/win32/accessible.cpp
-  src/forms/win32/controls.cpp
+  src/forms/win32/builder.cpp
   src/forms/win32/faces.cpp
   src/forms/win32/fatal.cpp
+  src/forms/win32/keyboard.cpp
+  src/forms/win32/layout.cpp
+  src/forms/win32/procedures.cpp
   src/forms/win32/program.cpp
   src/forms/win32/text.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc

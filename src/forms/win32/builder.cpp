@@ -1,0 +1,191 @@
+// A window and its controls, built from their description.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "forms/events.h"
+#include "forms/win32/accessible.h"
+#include "forms/win32/fatal.h"
+#include "forms/win32/form.h"
+#include "forms/win32/procedures.h"
+#include "forms/win32/text.h"
+
+namespace forms {
+
+LoadedForm::~LoadedForm()
+{
+    if (hwnd) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd);
+    }
+}
+
+namespace win32 {
+
+namespace {
+
+constexpr int firstControlId = 100;
+
+COLORREF colorRef(Color c)
+{
+    // &H00BBGGRR& is a COLORREF already.
+    return COLORREF(c);
+}
+
+// --- Building --------------------------------------------------------------
+
+class Builder {
+public:
+    Builder(const Form& form, HWND owner, FormEvents events)
+        : d_(form.description), owner_(owner), f_(std::make_unique<LoadedForm>())
+    {
+        f_->form = &form;
+        f_->events = std::move(events); // before the window is created: its procedure is live from then on
+        f_->dpi = GetDpiForSystem();
+    }
+
+    std::unique_ptr<LoadedForm> build()
+    {
+        registerClasses();
+        addWindow();
+        for (const auto& control : d_.controls)
+            std::visit([this](const auto& c) { add(c); }, control);
+        setTabOrder();
+        layOut(*f_, f_->dpi);
+        return std::move(f_);
+    }
+
+private:
+    const FormDescription& d_;
+    HWND owner_;
+    std::unique_ptr<LoadedForm> f_;
+    int nextId_ = firstControlId;
+
+    int px(Twips twips) const { return pixels(twips, f_->dpi); }
+
+    template <typename Kind>
+    void on(std::map<int, std::string>& events, int id, const Kind& control, std::type_identity_t<EventOf<Kind>> event)
+    {
+        events[id] = handlerName(control, event);
+    }
+
+    // A control, placed and written in its font by layOut.
+    HWND child(const wchar_t* className, const std::wstring& text, DWORD style, const Rect& r, int id)
+    {
+        const HWND hwnd = checked(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, f_->hwnd,
+                                                  reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr),
+                                  "cannot create a control");
+        // A control later in the list lies above the ones before it.
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        f_->placed.push_back({hwnd, r});
+        return hwnd;
+    }
+
+    void writtenIn(const std::optional<Font>& font)
+    {
+        f_->placed.back().written = true;
+        f_->placed.back().font = font;
+    }
+
+    void addWindow()
+    {
+        DWORD style = WS_CAPTION | WS_SYSMENU;
+        if (d_.minButton)
+            style |= WS_MINIMIZEBOX;
+        if (d_.maxButton)
+            style |= WS_MAXIMIZEBOX;
+        const DWORD exStyle = d_.borderStyle == BorderStyle::FixedToolWindow ? WS_EX_TOOLWINDOW : WS_EX_DLGMODALFRAME;
+        // The description holds the client area; the window is that and its frame.
+        RECT outer{0, 0, px(d_.client.width), px(d_.client.height)};
+        checked(AdjustWindowRectExForDpi(&outer, style, FALSE, exStyle, f_->dpi), "cannot size the window's frame");
+        f_->backColor = colorRef(d_.backColor);
+        f_->background.reset(checked(CreateSolidBrush(f_->backColor), "cannot make a brush"));
+        f_->hwnd = checked(CreateWindowExW(exStyle, formClass, wide(d_.caption).c_str(), style, px(d_.client.left) + outer.left,
+                                           px(d_.client.top) + outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                                           d_.showInTaskbar ? nullptr : owner_, nullptr, GetModuleHandleW(nullptr), f_.get()),
+                           "cannot create the window");
+        f_->icon = resourceOf(d_.icon);
+    }
+
+    void add(const forms::Label& d)
+    {
+        const int id = nextId_++;
+        const DWORD align = d.alignment == Alignment::Center ? SS_CENTER : SS_LEFT;
+        const HWND label = child(L"STATIC", wide(d.caption), SS_NOTIFY | SS_NOPREFIX | align, d.rect, id);
+        writtenIn(d.font);
+        f_->placed.back().fitsText = d.autoSize;
+        if (d.foreColor)
+            f_->foreColors[label] = colorRef(*d.foreColor);
+        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
+        checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
+        on(f_->clicked, id, d, "Click");
+    }
+
+    void add(const forms::Timer& d)
+    {
+        const UINT_PTR id = UINT_PTR(nextId_++);
+        f_->timers[id] = {handlerName(d, "Timer"), std::chrono::milliseconds(d.interval), {}};
+    }
+
+    void add(const CommandButton& d)
+    {
+        const int id = nextId_++;
+        const HWND button = child(L"BUTTON", wide(d.caption), BS_PUSHBUTTON | WS_TABSTOP, d.rect, id);
+        writtenIn(std::nullopt);
+        if (!d.accessibleName.empty())
+            nameForScreenReaders(button, wide(d.accessibleName));
+        on(f_->clicked, id, d, "Click");
+        f_->focusable.emplace(d.name, button);
+    }
+
+    void add(const TextBox& d)
+    {
+        const int id = nextId_++;
+        DWORD style = WS_TABSTOP | ES_AUTOVSCROLL;
+        if (d.multiLine)
+            style |= ES_MULTILINE;
+        if (d.scrollBars == ScrollBars::Vertical)
+            style |= WS_VSCROLL;
+        if (d.locked)
+            style |= ES_READONLY;
+        if (d.borderStyle == TextBorderStyle::FixedSingle)
+            style |= WS_BORDER;
+        const HWND note = child(L"EDIT", wide(d.text), style, d.rect, id);
+        writtenIn(d.font);
+        if (d.foreColor)
+            f_->foreColors[note] = colorRef(*d.foreColor);
+        if (d.locked)
+            checked(SetWindowSubclass(note, noteProc, 1, 0), "cannot follow the note's clicks");
+        if (!d.accessibleName.empty())
+            nameForScreenReaders(note, wide(d.accessibleName));
+        on(f_->gotFocus, id, d, "GotFocus");
+        f_->focusable.emplace(d.name, note);
+    }
+
+    void add(const Image& d)
+    {
+        const HWND picture = child(pictureClass, wide(d.accessibleName), 0, d.rect, nextId_++);
+        f_->pictures.emplace_back(static_cast<HBITMAP>(checked(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceOf(d.picture)),
+                                                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
+                                                               "cannot load a picture")));
+        SetWindowLongPtrW(picture, GWLP_USERDATA, LONG_PTR(f_->pictures.back().get()));
+    }
+
+    void setTabOrder()
+    {
+        for (const auto& name : tabOrder(d_))
+            if (const auto it = f_->focusable.find(name); it != f_->focusable.end())
+                f_->tabOrder.push_back(it->second);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<LoadedForm> buildForm(const Form& form, HWND owner, FormEvents events)
+{
+    return Builder(form, owner, std::move(events)).build();
+}
+
+} // namespace win32
+
+} // namespace forms

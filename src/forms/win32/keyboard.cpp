@@ -1,0 +1,42 @@
+// The keyboard of the program's windows, before a message is dispatched.
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "forms/win32/form.h"
+#include "forms/win32/procedures.h"
+
+namespace forms::win32 {
+
+bool handleKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_RETURN))
+        return false;
+    const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+    wchar_t className[32]{};
+    GetClassNameW(window, className, 32);
+    auto* f = lstrcmpW(className, formClass) == 0 ? formOf(window) : nullptr;
+    if (!f)
+        return false;
+    const HWND focus = GetFocus();
+    if (message.wParam == VK_RETURN) {
+        wchar_t focusClass[16]{};
+        GetClassNameW(focus, focusClass, 16);
+        if (lstrcmpiW(focusClass, L"BUTTON") != 0)
+            return false;
+        if (!(message.lParam & (1 << 30))) // not a key held down
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        return true;
+    }
+    if (f->tabOrder.empty())
+        return true;
+    auto at = std::find(f->tabOrder.begin(), f->tabOrder.end(), focus);
+    const bool back = GetKeyState(VK_SHIFT) < 0;
+    std::size_t i = at == f->tabOrder.end() ? 0 : std::size_t(at - f->tabOrder.begin());
+    i = back ? (i + f->tabOrder.size() - 1) % f->tabOrder.size() : (at == f->tabOrder.end() ? 0 : (i + 1) % f->tabOrder.size());
+    SetFocus(f->tabOrder[i]);
+    return true;
+}
+
+} // namespace forms::win32

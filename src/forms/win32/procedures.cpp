@@ -1,0 +1,309 @@
+// The window procedures of a form and of a picture, and the subclasses of
+// labels and notes: the system's messages turned into the program's events.
+// And the timers, which the form's procedure runs.
+
+#include <windows.h>
+#include <windowsx.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "forms/events.h"
+#include "forms/win32/fatal.h"
+#include "forms/win32/form.h"
+#include "forms/win32/procedures.h"
+#include "forms/win32/resources.h"
+
+namespace forms::win32 {
+
+LoadedForm* formOf(HWND hwnd)
+{
+    return reinterpret_cast<LoadedForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+int resourceOf(const std::string& name)
+{
+    if (name == "vorna")
+        return VORNA_ICON_PROGRAM;
+    if (name == "about")
+        return VORNA_ICON_ABOUT;
+    if (name == "portrait")
+        return VORNA_BITMAP_PORTRAIT;
+    fatal("no resource " + name);
+}
+
+namespace {
+
+// --- The window of a form ------------------------------------------------
+
+void OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+}
+
+// Labels are transparent: the window's colour is drawn beneath them too, so
+// that it shows around their letters.
+BOOL OnEraseBkgnd(HWND hwnd, HDC dc)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, formOf(hwnd)->background.get());
+    return TRUE;
+}
+
+HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
+{
+    auto& f = *formOf(hwnd);
+    const auto color = f.foreColors.find(control);
+    wchar_t className[16]{};
+    GetClassNameW(control, className, 16);
+    const bool textBox = lstrcmpiW(className, L"EDIT") == 0;
+    SetTextColor(dc, color != f.foreColors.end() ? color->second : GetSysColor(COLOR_WINDOWTEXT));
+    if (textBox) {
+        // A read-only text box: its text on the window's own colour.
+        SetBkColor(dc, f.backColor);
+        return f.background.get();
+    }
+    SetBkMode(dc, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}
+
+HBRUSH OnCtlColorBtn(HWND hwnd, HDC, HWND, int)
+{
+    return formOf(hwnd)->background.get();
+}
+
+void OnCommand(HWND hwnd, int id, HWND, UINT code)
+{
+    auto& f = *formOf(hwnd);
+    // A label's click (labelProc) is sent as a button's is.
+    if (code == BN_CLICKED)
+        if (const auto it = f.clicked.find(id); it != f.clicked.end())
+            f.events.fire(it->second);
+    if (code == EN_SETFOCUS)
+        if (const auto it = f.gotFocus.find(id); it != f.gotFocus.end())
+            f.events.fire(it->second);
+}
+
+// The next tick is armed for when it is due, counted from the load, not from
+// this one: a periodic timer is re-armed as its message is handled, and
+// would drift later by as long as that takes, tick after tick.
+void arm(HWND hwnd, UINT_PTR id, const LoadedForm::Timer& timer)
+{
+    using namespace std::chrono;
+    const auto wait = ceil<milliseconds>(timer.due - steady_clock::now());
+    checked(SetTimer(hwnd, id, UINT(std::max<milliseconds::rep>(wait.count(), USER_TIMER_MINIMUM)), nullptr), "cannot start a timer");
+}
+
+void OnTimer(HWND hwnd, UINT id)
+{
+    auto& f = *formOf(hwnd);
+    const auto it = f.timers.find(id);
+    if (it == f.timers.end())
+        return;
+    auto& timer = it->second;
+    const auto now = std::chrono::steady_clock::now();
+    if (now + std::chrono::milliseconds(1) < timer.due) {
+        arm(hwnd, id, timer); // early, as a coarse system clock may be
+        return;
+    }
+    while (timer.due <= now + std::chrono::milliseconds(1))
+        timer.due += timer.interval;
+    arm(hwnd, id, timer);
+    f.events.fire(timer.handler);
+}
+
+// A click is a left press and release over the window's own surface.
+void OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
+{
+    formOf(hwnd)->pressed = true;
+    SetCapture(hwnd);
+}
+
+void OnLButtonUp(HWND hwnd, int x, int y, UINT)
+{
+    auto& f = *formOf(hwnd);
+    ReleaseCapture();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const POINT at{x, y};
+    if (std::exchange(f.pressed, false) && PtInRect(&client, at))
+        f.events.fire(handlerName(f.form->description, "Click"));
+}
+
+void OnClose(HWND hwnd)
+{
+    auto& f = *formOf(hwnd);
+    f.events.fire(handlerName(f.form->description, "Unload"));
+    f.events.closed();
+}
+
+// On activation the focus goes to the first control in tab order.
+void OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
+{
+    auto& f = *formOf(hwnd);
+    if (state != WA_INACTIVE && !minimized && !f.tabOrder.empty())
+        SetFocus(f.tabOrder.front());
+    else
+        FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
+}
+
+// Moved to a screen of another DPI, the window is laid out again at that
+// DPI, where Windows proposes. Its client area is then what the description
+// gives at that DPI, whatever frame is drawn around it: Windows proposes a
+// size by scaling the whole window, and a frame does not scale as its
+// contents do.
+LRESULT OnDpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    auto& f = *formOf(hwnd);
+    layOut(f, HIWORD(wParam));
+    const auto* proposed = reinterpret_cast<const RECT*>(lParam);
+    int width = proposed->right - proposed->left, height = proposed->bottom - proposed->top;
+    SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    width += pixels(f.form->description.client.width, f.dpi) - client.right;
+    height += pixels(f.form->description.client.height, f.dpi) - client.bottom;
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    if (!formOf(hwnd))
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
+        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
+        HANDLE_MSG(hwnd, WM_CTLCOLORBTN, OnCtlColorBtn);
+        HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
+        HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
+        HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
+        HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
+        HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+        HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+    case WM_DPICHANGED:
+        return OnDpiChanged(hwnd, wParam, lParam);
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+// --- A picture -------------------------------------------------------------
+
+// Its bitmap scaled to the control, clipped where the window ends.
+void OnPicturePaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd, &ps);
+    const auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    BITMAP size{};
+    if (bitmap && GetObjectW(bitmap, sizeof size, &size)) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        const HDC memory = CreateCompatibleDC(dc);
+        const HGDIOBJ before = SelectObject(memory, bitmap);
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, 0, 0, r.right, r.bottom, memory, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        SelectObject(memory, before);
+        DeleteDC(memory);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_PAINT, OnPicturePaint);
+    case WM_NCHITTEST:
+        return HTTRANSPARENT; // a click on the picture is a click on the window
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+// --- A label ---------------------------------------------------------------
+
+// A label's click is a left press and a release over it, as on the window's
+// surface: the system's own (STN_CLICKED) comes with the press, and would
+// stand for a press dragged off before the release too.
+LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(hwnd);
+        return 0;
+    case WM_LBUTTONUP: {
+        if (GetCapture() != hwnd)
+            return 0;
+        ReleaseCapture();
+        RECT r;
+        GetClientRect(hwnd, &r);
+        if (PtInRect(&r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            FORWARD_WM_COMMAND(GetParent(hwnd), GetDlgCtrlID(hwnd), hwnd, BN_CLICKED, SendMessageW);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, labelProc, 1);
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// --- A read-only note ------------------------------------------------------
+
+// A click in the note gives it the focus, as in any text box, and no more:
+// its GotFocus may pass the focus on at once, and the text box would then go
+// on to select text it no longer has the focus for.
+LRESULT CALLBACK noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+        SetFocus(hwnd);
+        return 0;
+    }
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)
+        return 0;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, noteProc, 1);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void registerClasses()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = formProc;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.lpszClassName = formClass;
+    checked(RegisterClassExW(&form), "cannot register the window class");
+    WNDCLASSEXW picture = form;
+    picture.lpfnWndProc = pictureProc;
+    picture.lpszClassName = pictureClass;
+    checked(RegisterClassExW(&picture), "cannot register the picture class");
+    registered = true;
+}
+
+void startTimers(LoadedForm& form)
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [id, timer] : form.timers) {
+        timer.due = now + timer.interval;
+        arm(form.hwnd, id, timer);
+    }
+}
+
+} // namespace forms::win32

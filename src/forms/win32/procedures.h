@@ -1,0 +1,33 @@
+#pragma once
+
+// Inside the Win32 adapter: the window classes and procedures that the
+// builder puts to work (procedures.cpp).
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/win32/form.h"
+
+namespace forms::win32 {
+
+inline constexpr wchar_t formClass[] = L"VornaForm";
+inline constexpr wchar_t pictureClass[] = L"VornaPicture";
+
+// The loaded window that a window of the form class shows.
+LoadedForm* formOf(HWND hwnd);
+
+// A resource of the program's, an icon or a picture, by its name.
+int resourceOf(const std::string& name);
+
+// The form's and the picture's window classes, registered once.
+void registerClasses();
+
+// The subclasses of a label and of a read-only note, each with id 1.
+LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+LRESULT CALLBACK noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+// The part of the window beneath a control, to be drawn again.
+void invalidateUnder(HWND control);
+
+} // namespace forms::win32
