@@ -36,7 +36,6 @@ if [ "$BUILD_NAME" = Windows ]; then
     read -r x y _ <<<"$(b_client "$1")"
     xdotool mousemove $((x + $2)) $((y + $3)) click 1
   }
-  b_key() { xdotool key "$1"; }
   about_active() { probe 'About the author.*' | grep -q '|active 1|'; }
   reminder_alone() { ! probe 'About the author.*' | grep -q . && probe 'Vorna Reminder' | grep -q '|active 1|'; }
   b_in_front() { wait_for 10 about_active || fail "$1: the About window is not shown in front: $(probe '.*')"; }
@@ -62,9 +61,10 @@ else
   b_outer() { outer_geometry "$MAIN"; }
   b_shot() { snap "$MAIN" "$1"; }
   b_click() { click_at "$(window_of "$1")" "$2" "$3"; }
-  b_key() { xdotool key --window "$ABOUT" "$1"; }
   b_in_front() { about_shown "$1"; }
   b_gone() { about_hidden "$1"; }
   b_close() { wmctrl -i -c "$(window_of "$1")"; }
-  b_in_taskbar() { xprop -id "$(window_of "$1")" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && echo 0 || echo 1; }
+  b_in_taskbar() { skips_taskbar "$(window_of "$1")" && echo 0 || echo 1; }
 fi
+# A key pressed by the user, in whichever window is active.
+b_key() { xdotool key "$1"; }

@@ -6,19 +6,11 @@ source "$(dirname "$0")/both.sh"
 
 b_desktop 1024x768
 
-# cells FILE: where the number starts, and how many character cells it spans
-# from its label's left edge, a 38.4 pixel cell of a 48 pt monospaced face.
-cells() {
-  local w x
-  read -r w _ x _ < <(ink_box "$1" "$NUMBER_BAND")
-  echo $((x - 1)) $(( ((x - 1 + w - NUMBER_LEFT) * 10 + 192) / 384 ))
-}
-
 while read -r date text; do
   b_launch faketime "@$date 12:00:00"
   b_shot "$WORK/count.png"
   stop_vorna
-  read -r left n <<<"$(cells "$WORK/count.png")"
+  read -r left n <<<"$(number_cells "$WORK/count.png")"
   ((left >= NUMBER_LEFT && n == ${#text})) || fail "$BUILD_NAME, $date: the number spans $n cells from x=$left, not ${#text} for $text"
   ok "$BUILD_NAME, $date: ${#text} characters from x=$left"
 done <<'DATES'
@@ -35,18 +27,12 @@ frame_centred $(b_outer reminder) 1024 768 || fail "$BUILD_NAME: not centred: $C
 [ "$(b_in_taskbar reminder)" = 0 ] || fail "$BUILD_NAME: the reminder has a taskbar entry"
 ok "$BUILD_NAME: the reminder's client area ${w}x$h, $CENTRED, no taskbar entry"
 
-# heading_is on|off: a shot of the reminder shows the heading or not; the
-# number is the same in every shot.
-numbers=()
-heading_is() {
-  b_shot "$WORK/blink.png"
-  numbers+=("$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
-  if [ "$1" = on ]; then [ "$(ink "$WORK/blink.png" "$HEADING_BAND")" != 0 ]; else [ "$(ink "$WORK/blink.png" "$HEADING_BAND")" = 0 ]; fi
-}
+# heading_is on|off: a shot of the reminder shows the heading or not.
+heading_is() { b_shot "$WORK/blink.png" && heading_in "$WORK/blink.png" "$1"; }
 for phase in on off on off; do
   wait_for 10 heading_is $phase || fail "$BUILD_NAME: the heading is not $phase within ten seconds"
 done
-[ "$(printf '%s\n' "${numbers[@]}" | sort -u | wc -l)" = 1 ] || fail "$BUILD_NAME: the number changed while the heading blinked"
+one_number || fail "$BUILD_NAME: the number changed while the heading blinked"
 for corner in "2 2" "$((MAIN_W - 3)) 2" "2 $((MAIN_H - 3))" "$((MAIN_W - 3)) $((MAIN_H - 3))"; do
   [ "$(pixel "$WORK/blink.png" $corner)" = "srgb(255,0,0)" ] || fail "$BUILD_NAME: the background at $corner is $(pixel "$WORK/blink.png" $corner)"
 done

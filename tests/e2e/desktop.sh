@@ -380,6 +380,32 @@ ink_box() {
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
+# heading_in FILE on|off: the shot of the reminder shows its heading or not,
+# by more than a trace of ink in its band; the number's band is kept in
+# NUMBERS, each shot's, to tell whether the number ever changed.
+NUMBERS=()
+heading_in() {
+  NUMBERS+=("$(convert "$1" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
+  local heading
+  heading=$(ink "$1" "$HEADING_BAND")
+  if [ "$2" = on ]; then awk "BEGIN { exit !($heading > 0.02) }"; else awk "BEGIN { exit !($heading <= 0.02) }"; fi
+}
+# one_number: every shot heading_in took shows the same number.
+one_number() { [ "$(printf '%s\n' "${NUMBERS[@]}" | sort -u | wc -l)" = 1 ]; }
+
+# number_cells FILE: "LEFT CELLS" of the number in a shot of the reminder:
+# where its ink starts, and how many character cells it spans from its
+# label's left edge. Courier New, or Liberation Mono, at 48 pt is 64 pixels
+# high with a 38.4 pixel cell.
+number_cells() {
+  local w x
+  read -r w _ x _ < <(ink_box "$1" "$NUMBER_BAND")
+  echo $((x - 1)) $(( ((x - 1 + w - NUMBER_LEFT) * 10 + 192) / 384 ))
+}
+
+# skips_taskbar ID: the window asks to be left out of the taskbar.
+skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+
 # lineage ID: the window and the windows of the window manager's frame that
 # hold it, up to the root, in decimal.
 lineage() {

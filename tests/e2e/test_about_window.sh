@@ -12,7 +12,7 @@ about_shown "click on the number"
 read -r _ _ w h < <(client_geometry "$ABOUT")
 [ "$w $h" = "$ABOUT_W $ABOUT_H" ] || fail "the About client area is ${w}x$h"
 xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner window"
-xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "has a taskbar entry"
+skips_taskbar "$ABOUT" || fail "has a taskbar entry"
 xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q "maximum size: $ABOUT_W by $ABOUT_H" || fail "not fixed in size"
 ok "a click on the number shows the About window in front, a fixed ${ABOUT_W}x$ABOUT_H window with no owner"
 if [ -n "${VORNA_SCREENSHOT:-}" ]; then

@@ -6,21 +6,13 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop 1024x768
 launch faketime "@1998-07-03 12:00:00"
 
-# heading_is on|off: a shot of the reminder, kept for its number, shows the
-# heading or not.
-numbers=()
-heading_is() {
-  snap "$MAIN" "$WORK/blink.png"
-  numbers+=("$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
-  local heading
-  heading=$(ink "$WORK/blink.png" "$HEADING_BAND")
-  if [ "$1" = on ]; then awk "BEGIN { exit !($heading > 0.02) }"; else awk "BEGIN { exit !($heading <= 0.02) }"; fi
-}
+# heading_is on|off: a shot of the reminder shows the heading or not.
+heading_is() { snap "$MAIN" "$WORK/blink.png" && heading_in "$WORK/blink.png" "$1"; }
 for phase in on off on off on; do
   wait_for 10 heading_is $phase || fail "the heading is not $phase within ten seconds"
 done
 ok "the heading blinks: on, off, on, off, on"
 
-[ "$(printf '%s\n' "${numbers[@]}" | sort -u | wc -l)" = 1 ] || fail "the number changed between shots"
+one_number || fail "the number changed between shots"
 [ "$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage -format '%[fx:minima.r]' info:)" = 0 ] || fail "no number drawn"
-ok "the number stays, in ${#numbers[@]} shots"
+ok "the number stays, in ${#NUMBERS[@]} shots"

@@ -9,11 +9,8 @@ while read -r date text; do
   snap "$MAIN" "$WORK/count.png"
   stop_vorna
   # Above the heading, which may be in its hidden phase or not.
-  read -r w _ x _ < <(ink_box "$WORK/count.png" "$NUMBER_BAND")
-  left=$((x - 1)); right=$((left + w))
-  # Courier New, or Liberation Mono, at 48 pt, 64 pixels: a 38.4 pixel cell.
-  cells=$(( ((right - NUMBER_LEFT) * 10 + 192) / 384 ))
-  (( left >= NUMBER_LEFT && cells == ${#text} )) || fail "on $date the number spans $left..$right, not ${#text} cells for $text"
+  read -r left cells <<<"$(number_cells "$WORK/count.png")"
+  (( left >= NUMBER_LEFT && cells == ${#text} )) || fail "on $date the number spans $cells cells from x=$left, not ${#text} for $text"
   sum=$(convert "$WORK/count.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum)
   [ -z "${seen[$sum]:-}" ] || fail "$date shows the same as ${seen[$sum]}"
   seen[$sum]=$date

@@ -23,7 +23,7 @@ centred() {
 }
 
 no_taskbar_entry() {
-  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$M, $2: has a taskbar entry"
+  skips_taskbar "$1" || fail "$M, $2: has a taskbar entry"
 }
 
 # about_in_front WHAT: shown, active, and out of the taskbar.

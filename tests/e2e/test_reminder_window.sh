@@ -14,7 +14,7 @@ xprop -id "$MAIN" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' 
 xprop -id "$MAIN" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner: $(xprop -id "$MAIN" WM_TRANSIENT_FOR)"
 ok "a normal window with no owner"
 
-xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "has a taskbar entry"
+skips_taskbar "$MAIN" || fail "has a taskbar entry"
 ok "no taskbar entry"
 
 hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)

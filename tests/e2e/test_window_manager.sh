@@ -22,7 +22,7 @@ kill -0 "$VORNA_PID" || fail "ended when the window manager stopped"
 start_manager openbox
 wait_for 10 sh -c "wmctrl -l | grep -q 'Vorna Reminder'" || fail "the new window manager did not take the window"
 is_mapped "$MAIN" || fail "the window is gone after the window manager came back"
-xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the new window manager shows it in the taskbar"
+skips_taskbar "$MAIN" || fail "the new window manager shows it in the taskbar"
 wmctrl -i -c "$MAIN"
 exits_within 10 "$VORNA_PID" || fail "closing did not end it after the window manager came back"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS"

@@ -52,11 +52,14 @@ private slots:
         flushDeletes();
     }
 
-    // Loaded, for the handlers; its widgets may wait for its first showing.
+    // Loaded, for the handlers, and hidden: built once a handler reaches
+    // into it, it stays hidden until it is shown.
     void isLoadedHiddenAtStart()
     {
         QVERIFY(program->isLoaded(frmAbout));
-        QVERIFY(!about() || !about()->isVisible());
+        program->window(frmAbout);
+        QVERIFY(about());
+        QVERIFY(!about()->isVisible());
     }
 
     void clickOnTheReminderShowsIt_data()

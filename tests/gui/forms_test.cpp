@@ -199,9 +199,12 @@ private slots:
         auto* window = topLevel("frmEvery");
         QVERIFY(QTest::qWaitForWindowActive(window));
 
+        // The picture first: it has no event of its own, and a click on it
+        // is the window's.
+        clickAt(control("frmEvery", "imgEvery"), {5, 5});
+        QVERIFY(fired.contains("Form_Click"));
         clickAt(window, {280, 10});
         clickAt(control("frmEvery", "lblEvery"), {5, 5});
-        clickAt(control("frmEvery", "imgEvery"), {5, 5});
         clickAt(control("frmEvery", "cmdEvery"), {5, 5});
         clickAt(control("frmEvery", "txtEvery"), {5, 5});
         QTRY_VERIFY(fired.contains("tmrEvery_Timer"));
