@@ -505,6 +505,13 @@ about_shown() {
     fail "${CONTEXT:+$CONTEXT, }$1: the About window is not active"
 }
 
+# open_about: a click on the reminder's number, and the About window shown
+# and active (ABOUT set).
+open_about() {
+  click_at "$MAIN" $NUMBER
+  about_shown "a click on the number"
+}
+
 # about_hidden WHAT: the About window is gone, and the user is back on the
 # reminder, active again.
 about_hidden() {

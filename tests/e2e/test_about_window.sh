@@ -7,8 +7,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop 1280x1024
 launch faketime "@1997-11-05 12:00:00"
 
-click_at "$MAIN" $NUMBER
-about_shown "click on the number"
+open_about
 read -r _ _ w h < <(client_geometry "$ABOUT")
 [ "$w $h" = "$ABOUT_W $ABOUT_H" ] || fail "the About client area is ${w}x$h"
 xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner window"
@@ -34,14 +33,12 @@ for where in HEADING SURFACE; do
 done
 ok "clicks on the heading and the surface show it, with the focus on << Back"
 
-click_at "$MAIN" $NUMBER
-about_shown "click on the number"
+open_about
 xdotool key --window "$ABOUT" Tab Tab Tab space
 about_hidden "Tab then space"
 ok "tabbing through the window leaves the focus on << Back"
 
-click_at "$MAIN" $NUMBER
-about_shown "click on the number"
+open_about
 wmctrl -i -c "$ABOUT"
 about_hidden "closing it"
 kill -0 "$VORNA_PID" || fail "closing the About window ended the program"

@@ -17,8 +17,7 @@ for M in "${MANAGERS[@]}"; do
   reads "label | 241 |"
   ok "$M: the program's name, the reminder's title, heading and number"
 
-  click_at "$MAIN" $NUMBER
-  about_shown "a click on the number"
+  open_about
   reads "| About the author, or out-patient whichever you prefer |"
   reads "label | Written in C++ with Qt"
   reads "label | By: Tamsel |"

@@ -19,8 +19,7 @@ for scheme in toolkit Adwaita Adwaita:dark; do
   snap_heading_shown "$WORK/main.png"
   python3 "$HERE/contrast.py" "$WORK/main.png" "${REMINDER_TEXTS[@]}" >"$WORK/contrast" || fail "$scheme, reminder: $(cat "$WORK/contrast")"
   CONTEXT=$scheme
-  click_at "$MAIN" $NUMBER
-  about_shown "a click on the number"
+  open_about
   snap_settled "$ABOUT" "$WORK/about.png"
   python3 "$HERE/contrast.py" "$WORK/about.png" "${ABOUT_TEXTS[@]}" >>"$WORK/contrast" || fail "$scheme, About: $(cat "$WORK/contrast")"
   ok "$scheme: $(tr '\n' ';' <"$WORK/contrast")"

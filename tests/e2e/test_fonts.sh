@@ -61,8 +61,7 @@ for M in "${MANAGERS[@]}"; do
     CONTEXT="$M, $world"
     launch FONTCONFIG_FILE="${WORLDS[$world]}" faketime "@1997-11-05 12:00:00"
     snap_heading_shown "$WORK/main.png"
-    click_at "$MAIN" $NUMBER
-    about_shown "a click on the number"
+    open_about
     snap_settled "$ABOUT" "$WORK/about.png"
     stop_vorna
     drawn="$(boxes "$WORK/main.png" "${REMINDER_TEXTS[@]}") $(boxes "$WORK/about.png" "${ABOUT_TEXTS[@]}")"
