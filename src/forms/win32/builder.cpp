@@ -14,6 +14,8 @@ namespace forms {
 
 LoadedForm::~LoadedForm()
 {
+    // Neither can fail for a window of the program's own that is still
+    // there, and a window already gone has nothing left to let go.
     if (hwnd) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         DestroyWindow(hwnd);
@@ -76,7 +78,7 @@ private:
                                                   reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr),
                                   "cannot create a control");
         // A control later in the list lies above the ones before it.
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        checked(SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE), "cannot stack a control");
         f_->placed.push_back({hwnd, r});
         return hwnd;
     }
@@ -168,6 +170,8 @@ private:
         f_->pictures.emplace_back(static_cast<HBITMAP>(checked(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceOf(d.picture)),
                                                                           IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
                                                                "cannot load a picture")));
+        // Answers the value it replaces, 0 here: nothing to tell a failure by,
+        // and none can come for a window just created.
         SetWindowLongPtrW(picture, GWLP_USERDATA, LONG_PTR(f_->pictures.back().get()));
     }
 

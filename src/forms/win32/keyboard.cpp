@@ -26,7 +26,7 @@ bool handleKey(const MSG& message)
         if (lstrcmpiW(focusClass, L"BUTTON") != 0)
             return false;
         if (!(message.lParam & (1 << 30))) // not a key held down
-            SendMessageW(focus, BM_CLICK, 0, 0);
+            SendMessageW(focus, BM_CLICK, 0, 0); // answers nothing
         return true;
     }
     if (f->tabOrder.empty())
@@ -35,7 +35,7 @@ bool handleKey(const MSG& message)
     const bool back = GetKeyState(VK_SHIFT) < 0;
     std::size_t i = at == f->tabOrder.end() ? 0 : std::size_t(at - f->tabOrder.begin());
     i = back ? (i + f->tabOrder.size() - 1) % f->tabOrder.size() : (at == f->tabOrder.end() ? 0 : (i + 1) % f->tabOrder.size());
-    SetFocus(f->tabOrder[i]);
+    SetFocus(f->tabOrder[i]); // answers the control that had the focus
     return true;
 }
 

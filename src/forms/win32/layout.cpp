@@ -16,10 +16,11 @@ namespace forms::win32 {
 void invalidateUnder(HWND control)
 {
     RECT r;
-    GetWindowRect(control, &r);
+    checked(GetWindowRect(control, &r), "cannot read where a control stands");
     const HWND parent = GetParent(control);
+    // Answers the offset it moved by, which may be 0: nothing to tell a failure by.
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    RedrawWindow(parent, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    checked(RedrawWindow(parent, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN), "cannot redraw a window");
 }
 
 void layOut(LoadedForm& form, UINT dpi)
@@ -28,11 +29,12 @@ void layOut(LoadedForm& form, UINT dpi)
     const auto px = [dpi](Twips twips) { return pixels(twips, dpi); };
     std::vector<Gdi<HFONT>> fonts;
     for (const auto& control : form.placed) {
-        SetWindowPos(control.hwnd, nullptr, px(control.rect.left), px(control.rect.top), px(control.rect.width), px(control.rect.height),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        checked(SetWindowPos(control.hwnd, nullptr, px(control.rect.left), px(control.rect.top), px(control.rect.width),
+                             px(control.rect.height), SWP_NOZORDER | SWP_NOACTIVATE),
+                "cannot place a control");
         if (control.written) {
             fonts.push_back(control.font ? makeFont(*control.font, dpi) : defaultFont(dpi));
-            SendMessageW(control.hwnd, WM_SETFONT, WPARAM(fonts.back().get()), TRUE);
+            SendMessageW(control.hwnd, WM_SETFONT, WPARAM(fonts.back().get()), TRUE); // answers nothing
         }
         if (control.fitsText)
             fitToText(LoadedLabel{control.hwnd, true});
@@ -45,6 +47,7 @@ void layOut(LoadedForm& form, UINT dpi)
                                                "cannot load an icon")));
     };
     Icon big = icon(SM_CXICON), small = icon(SM_CXSMICON);
+    // Each answers the icon it replaces, none at first: nothing to tell a failure by.
     SendMessageW(form.hwnd, WM_SETICON, ICON_BIG, LPARAM(big.get()));
     SendMessageW(form.hwnd, WM_SETICON, ICON_SMALL, LPARAM(small.get()));
     form.bigIcon = std::move(big);
@@ -53,17 +56,19 @@ void layOut(LoadedForm& form, UINT dpi)
 
 void fitToText(const LoadedLabel& label)
 {
+    // Both answer a length, 0 for an empty caption: nothing to tell a failure by.
     const int length = GetWindowTextLengthW(label.hwnd);
     std::wstring text(size_t(length) + 1, L'\0');
     GetWindowTextW(label.hwnd, text.data(), length + 1);
     const HDC dc = checked(GetDC(label.hwnd), "cannot measure a label");
-    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label.hwnd, WM_GETFONT, 0, 0)));
+    const HGDIOBJ before = checked(SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label.hwnd, WM_GETFONT, 0, 0))),
+                                   "cannot measure a label");
     RECT r{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    checked(DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE), "cannot measure a label");
     SelectObject(dc, before);
-    ReleaseDC(label.hwnd, dc);
+    checked(ReleaseDC(label.hwnd, dc), "cannot measure a label");
     invalidateUnder(label.hwnd);
-    SetWindowPos(label.hwnd, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    checked(SetWindowPos(label.hwnd, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a label");
     invalidateUnder(label.hwnd);
 }
 

@@ -37,6 +37,12 @@ namespace {
 
 // --- The window of a form ------------------------------------------------
 
+// What is left unchecked here, and why it cannot matter: a drawing call that
+// fails leaves that part undrawn until the next paint, which the next
+// change brings (a blink every 750 ms); GetClientRect fails only for a
+// window that is gone, and none of the program's is while its procedure
+// runs.
+
 void OnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
@@ -120,13 +126,13 @@ void OnTimer(HWND hwnd, UINT id)
 void OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
 {
     formOf(hwnd)->pressed = true;
-    SetCapture(hwnd);
+    SetCapture(hwnd); // answers the window that had the pointer before, not success
 }
 
 void OnLButtonUp(HWND hwnd, int x, int y, UINT)
 {
     auto& f = *formOf(hwnd);
-    ReleaseCapture();
+    ReleaseCapture(); // fails only where nothing is held, which then needs no release
     RECT client;
     GetClientRect(hwnd, &client);
     const POINT at{x, y};
@@ -146,7 +152,7 @@ void OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
 {
     auto& f = *formOf(hwnd);
     if (state != WA_INACTIVE && !minimized && !f.tabOrder.empty())
-        SetFocus(f.tabOrder.front());
+        SetFocus(f.tabOrder.front()); // answers the control that had the focus, none at first
     else
         FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
 }
@@ -162,18 +168,19 @@ LRESULT OnDpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam)
     layOut(f, HIWORD(wParam));
     const auto* proposed = reinterpret_cast<const RECT*>(lParam);
     int width = proposed->right - proposed->left, height = proposed->bottom - proposed->top;
-    SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    checked(SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE),
+            "cannot move a window to its new screen");
     RECT client;
     GetClientRect(hwnd, &client);
     width += pixels(f.form->description.client.width, f.dpi) - client.right;
     height += pixels(f.form->description.client.height, f.dpi) - client.bottom;
-    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    checked(SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a window");
     return 0;
 }
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE)
+    if (message == WM_NCCREATE) // answers the value it replaces, 0: nothing to tell a failure by
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     if (!formOf(hwnd))
         return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -43,6 +43,8 @@ HWND hiddenOwner()
     return owner;
 }
 
+// ShowWindow answers whether the window was visible before, not success: it
+// cannot fail for a window of the program's own.
 class Win32Toolkit final : public Toolkit {
 public:
     LoadedFormPtr build(const Form& form, FormEvents events) override
@@ -64,7 +66,7 @@ public:
         const HWND from = GetForegroundWindow();
         if (from && from != f.hwnd)
             f.cameFrom = from;
-        ShowWindow(f.hwnd, IsIconic(f.hwnd) ? SW_RESTORE : SW_SHOW); // returns what it was, not success
+        ShowWindow(f.hwnd, IsIconic(f.hwnd) ? SW_RESTORE : SW_SHOW);
         checked(SetWindowPos(f.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "cannot bring a window in front");
         // Refused where Windows keeps the foreground for the window the
         // user is in (another program's): the window then flashes in the
@@ -173,6 +175,7 @@ WindowLabel Window::label(std::string_view name)
 
 void Window::setFocus(std::string_view controlName)
 {
+    // Answers the control that had the focus, none at first: nothing to tell a failure by.
     SetFocus(named(form_.focusable, controlName, *form_.form, "control that takes the focus"));
 }
 
@@ -190,7 +193,7 @@ bool WindowLabel::visible() const
 
 void WindowLabel::setVisible(bool visible)
 {
-    ShowWindow(label_.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(label_.hwnd, visible ? SW_SHOWNA : SW_HIDE); // answers what it was, not success
 }
 
 int run(const Form& startup)
