@@ -18,6 +18,14 @@ export WINEPREFIX=$WORK/wine WINEDEBUG=-all
 # Wine's .NET and HTML engines are not needed, and would be offered for download.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# wine_setting KEY ARGS...: a value of the Wine prefix's registry set.
+wine_setting() {
+  local status=0
+  "$WINE" reg add "$@" /f >>"$WORK/wine-setup.log" 2>&1 || status=$?
+  [ $status = 0 ] || echo "reg add $*: status $status" >>"$WORK/wine-setup.log"
+  return $status
+}
+
 # start_wine_desktop WIDTHxHEIGHT [DPI]: an X server with no window manager,
 # and a Wine prefix whose default desktop is a virtual one of that size, at
 # that many dots per inch (96 unless given).
@@ -28,10 +36,13 @@ start_wine_desktop() {
   if [ ! -e "$WINEPREFIX/system.reg" ]; then
     "$WINE" wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "no Wine prefix: $(tail -3 "$WORK/wineboot.log")"
   fi
-  "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
-    "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null 2>&1 &&
-    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" /f >/dev/null 2>&1 ||
-    fail "cannot set up the Wine desktop"
+  # What reg says, and its status, kept for the report: a failure here,
+  # seen once beside a CPU-bound process, left nothing to tell its cause by.
+  : >"$WORK/wine-setup.log"
+  wine_setting 'HKCU\Software\Wine\Explorer' /v Desktop /d Default &&
+    wine_setting 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" &&
+    wine_setting 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" ||
+    fail "cannot set up the Wine desktop: $(tr -d '\r' <"$WORK/wine-setup.log" | tail -3 | tr '\n' ' ')"
   # Settings take effect in a new Wine session.
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
