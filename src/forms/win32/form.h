@@ -18,6 +18,23 @@
 
 namespace forms {
 
+namespace win32 {
+
+// Windows' monotonic clock, the performance counter. The C++ library's steady
+// clock is, in this runtime, the wall clock, which jumps when the system time
+// is set; the POSIX layer that would give it a monotonic one brings in thread
+// and time-setting functions the program never calls.
+struct PerformanceClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<PerformanceClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept;
+};
+
+} // namespace win32
+
 struct LoadedLabel {
     HWND hwnd = nullptr;
     bool autoSize = false;
@@ -48,7 +65,7 @@ struct LoadedForm {
     struct Timer {
         std::string handler;
         std::chrono::milliseconds interval;
-        std::chrono::steady_clock::time_point due; // the next tick: load + k x interval
+        win32::PerformanceClock::time_point due; // the next tick: load + k x interval
     };
     std::map<UINT_PTR, Timer> timers;
     std::map<HWND, COLORREF> foreColors;

@@ -17,6 +17,17 @@
 
 namespace forms::win32 {
 
+PerformanceClock::time_point PerformanceClock::now() noexcept
+{
+    // Neither call fails on a Windows this program runs on.
+    LARGE_INTEGER count{}, perSecond{};
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&perSecond);
+    const auto rest = count.QuadPart % perSecond.QuadPart; // below the frequency: times 10^9 fits
+    return time_point(std::chrono::seconds(count.QuadPart / perSecond.QuadPart) +
+                      duration(rest * 1'000'000'000 / perSecond.QuadPart));
+}
+
 LoadedForm* formOf(HWND hwnd)
 {
     return reinterpret_cast<LoadedForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -100,7 +111,7 @@ void OnCommand(HWND hwnd, int id, HWND, UINT code)
 void arm(HWND hwnd, UINT_PTR id, const LoadedForm::Timer& timer)
 {
     using namespace std::chrono;
-    const auto wait = ceil<milliseconds>(timer.due - steady_clock::now());
+    const auto wait = ceil<milliseconds>(timer.due - PerformanceClock::now());
     checked(SetTimer(hwnd, id, UINT(std::max<milliseconds::rep>(wait.count(), USER_TIMER_MINIMUM)), nullptr), "cannot start a timer");
 }
 
@@ -111,7 +122,7 @@ void OnTimer(HWND hwnd, UINT id)
     if (it == f.timers.end())
         return;
     auto& timer = it->second;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = PerformanceClock::now();
     if (now + std::chrono::milliseconds(1) < timer.due) {
         arm(hwnd, id, timer); // early, as a coarse system clock may be
         return;
@@ -306,7 +317,7 @@ void registerClasses()
 
 void startTimers(LoadedForm& form)
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = PerformanceClock::now();
     for (auto& [id, timer] : form.timers) {
         timer.due = now + timer.interval;
         arm(form.hwnd, id, timer);
