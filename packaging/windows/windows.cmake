@@ -35,8 +35,13 @@ target_compile_definitions(vorna_windows PUBLIC
   VORNA_TOOLKIT="GCC ${gcc_version}"
   UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00
 )
+# The protections the Debian build has, as far as MinGW has them: a guarded
+# stack and checked copies (ASLR, high-entropy ASLR and NX are its linker's
+# defaults).
+target_compile_options(vorna_windows PUBLIC -fstack-protector-strong)
+target_compile_definitions(vorna_windows PUBLIC _FORTIFY_SOURCE=2)
 # One file: the C and C++ libraries linked in.
-target_link_options(vorna_windows PUBLIC -static -static-libgcc -static-libstdc++ -s)
+target_link_options(vorna_windows PUBLIC -static -static-libgcc -static-libstdc++ -fstack-protector-strong -s)
 target_link_libraries(vorna_windows PUBLIC user32 gdi32 comctl32)
 
 add_executable(vorna WIN32 src/reminder/main.cpp)

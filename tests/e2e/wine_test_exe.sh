@@ -28,11 +28,34 @@ for name in ('FileVersion', 'ProductVersion'):
     if got != (major << 16 | minor, 0):
         problems.append(f'{name} numbers are {got}')
 
-# Only what every Windows has.
-system = {'kernel32.dll', 'user32.dll', 'gdi32.dll', 'comctl32.dll', 'msvcrt.dll'}
+# Only what every Windows has (ADVAPI32 for the stack guard's random value),
+# and none of the calls on other threads, processes or the system clock that
+# scanners flag in a small unsigned download.
+system = {'kernel32.dll', 'user32.dll', 'gdi32.dll', 'comctl32.dll', 'msvcrt.dll', 'advapi32.dll'}
 imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
 if not imports <= system:
     problems.append(f'imports {sorted(imports - system)}')
+functions = {i.name.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT for i in entry.imports if i.name}
+flagged = functions & {'SetSystemTime', 'SetLocalTime', 'SetThreadContext', 'GetThreadContext', 'SuspendThread',
+                       'ResumeThread', 'OpenProcess', 'OpenThread', 'WriteProcessMemory', 'CreateRemoteThread',
+                       'VirtualAllocEx'}
+if flagged:
+    problems.append(f'imports {sorted(flagged)}')
+
+# The protections of the Debian build: ASLR (high-entropy too) and NX, a
+# guarded stack and checked copies (their failure messages are linked in
+# only where the compiler put the checks).
+wanted_flags = {'DYNAMIC_BASE': 0x40, 'HIGH_ENTROPY_VA': 0x20, 'NX_COMPAT': 0x100}
+for name, bit in wanted_flags.items():
+    if not pe.OPTIONAL_HEADER.DllCharacteristics & bit:
+        problems.append(f'not {name}')
+data = open(sys.argv[1], 'rb').read()
+for check, message in (('-fstack-protector-strong', b'*** stack smashing detected ***'),
+                       ('_FORTIFY_SOURCE', b'*** buffer overflow detected ***')):
+    if message not in data:
+        problems.append(f'built without {check}')
+if len(data) > 2 * 1024 * 1024:
+    problems.append(f'{len(data)} bytes, more than 2 MiB')
 
 resources = {}
 for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
@@ -51,7 +74,7 @@ if problems:
     sys.exit('\n'.join(problems))
 print(f'{sorted(imports)}, {icons} icons')
 PY
-ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, U.S. English; a manifest for per-monitor DPI, common controls 6, asInvoker; imports only $(cat "$WORK/exe.txt")"
+ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, U.S. English; a manifest for per-monitor DPI, common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
 
 /usr/bin/python3 - "$ZIP" >"$WORK/zip.txt" 2>&1 <<'PY' || fail "the zip: $(cat "$WORK/zip.txt")"
 import sys, zipfile
