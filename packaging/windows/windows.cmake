@@ -2,6 +2,12 @@
 # .exe that needs no library of its own, and a zip for users.
 enable_language(RC)
 
+# The linker stamps the .exe with the time it is linked, unless told the
+# release's (its PE header's time stamp, and the checksum that follows).
+set(release_time ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VORNA_RELEASE_EPOCH})
+set(CMAKE_C_LINKER_LAUNCHER ${release_time})
+set(CMAKE_CXX_LINKER_LAUNCHER ${release_time})
+
 configure_file(packaging/windows/vorna.manifest.in vorna.manifest @ONLY)
 configure_file(packaging/windows/vorna.rc.in vorna.rc @ONLY)
 
@@ -52,10 +58,11 @@ set(zip vorna-${VORNA_DISPLAY_VERSION}-windows-x64.zip)
 configure_file(packaging/windows/README.txt.in zip/README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE zip/LICENSE.txt NEWLINE_STYLE CRLF)
 configure_file(${VORNA_FONT_LICENCE} zip/FONTS-LICENCE.txt NEWLINE_STYLE CRLF)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${zip}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vorna> zip/vorna.exe
-  COMMAND ${CMAKE_COMMAND} -E chdir zip ${CMAKE_COMMAND} -E tar cf ../${zip} --format=zip vorna.exe README.txt LICENSE.txt FONTS-LICENCE.txt
-  DEPENDS vorna ${CMAKE_CURRENT_BINARY_DIR}/zip/README.txt
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/packaging/windows/pack-zip.py ${zip} ${VORNA_RELEASE_EPOCH}
+          $<TARGET_FILE:vorna> zip/README.txt zip/LICENSE.txt zip/FONTS-LICENCE.txt
+  DEPENDS vorna ${CMAKE_SOURCE_DIR}/packaging/windows/pack-zip.py ${CMAKE_CURRENT_BINARY_DIR}/zip/README.txt
   COMMENT "Packing ${zip}")
 add_custom_target(windows_zip ALL DEPENDS ${zip})
 
