@@ -22,17 +22,21 @@ grep -q 'MIT License' "$WORK/prefix/share/doc/vorna/LICENSE" || fail "the progra
 grep -q 'SIL Open Font License' "$WORK/prefix/share/doc/vorna/fonts-licence" || fail "the faces' licence is not the SIL Open Font Licence"
 ok "installs the program, its manual page, desktop entry, metainfo, icons, its licence and that of the faces it carries"
 
+# Its version and date are the release's, as the newest changelog entry gives them.
+released=$(date -u -d "@$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Timestamp)" +%F)
 man --warnings -l "$WORK/prefix/share/man/man1/vorna.1" 2>"$WORK/man.log" >/dev/null
 [ ! -s "$WORK/man.log" ] || fail "the manual page renders with warnings: $(cat "$WORK/man.log")"
+heading=$(head -1 "$WORK/prefix/share/man/man1/vorna.1")
+[ "$heading" = ".TH VORNA 1 $released \"Vorna Reminder $VERSION\" \"User Commands\"" ] ||
+  fail "the manual page is not that of $VERSION of $released: $heading"
 desktop-file-validate "$WORK/prefix/share/applications/$ID.desktop" || fail "desktop entry"
 grep -qx 'Name=Vorna Reminder' "$WORK/prefix/share/applications/$ID.desktop" || fail "desktop entry name"
 appstreamcli validate --pedantic --no-net "$WORK/prefix/share/metainfo/$ID.metainfo.xml" >"$WORK/as.log" 2>&1 ||
   fail "metainfo: $(cat "$WORK/as.log")"
 ! grep -qE '^[EW]:' "$WORK/as.log" || fail "metainfo: $(cat "$WORK/as.log")"
-released=$(date -u -d "@$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Timestamp)" +%F)
 grep -q "<release version=\"$VERSION\" date=\"$released\"" "$WORK/prefix/share/metainfo/$ID.metainfo.xml" ||
   fail "metainfo release, not $VERSION of $released: $(grep '<release ' "$WORK/prefix/share/metainfo/$ID.metainfo.xml")"
-ok "the manual page renders without warnings; desktop entry and metainfo validate"
+ok "the manual page is that of $VERSION of $released and renders without warnings; desktop entry and metainfo validate"
 
 # Built by `make package` before the tests run.
 deb=$(ls "$BUILD"/package/vorna_"$VERSION"_*.deb 2>/dev/null) || fail "no package vorna_$VERSION in $BUILD/package: make package builds it"
