@@ -21,6 +21,20 @@ PKG_CONFIG_LIBDIR=$WORK/pkgconfig pkg-config --exists xcb-damage && fail "could 
   as_other_builder dpkg-buildpackage -us -uc --build-profiles=nocheck) >"$WORK/build.log" 2>&1 ||
   fail "the nocheck build failed: $(build_said "$WORK/build.log")"
 
+# Which files of two .deb differ, and how, their contents compressed or not.
+unpacked_difference() {
+  local a=$WORK/a/$(basename "$1") b=$WORK/b/$(basename "$1") file
+  mkdir -p "$a" "$b" && dpkg-deb -R "$1" "$a" && dpkg-deb -R "$2" "$b"
+  diff -rq "$a" "$b" | head -10
+  diff -rq "$a" "$b" | sed -n 's/^Files \(.*\) and \(.*\) differ$/\1 \2/p' | head -3 | while read -r file other; do
+    case $file in
+      *.gz) diff <(zcat "$file") <(zcat "$other") | head -6 ;;
+      *) cmp -l "$file" "$other" | head -3 ;;
+    esac
+  done
+  return 0
+}
+
 report=
 for first in "$FIRST"/vorna_"$VERSION"*.deb "$FIRST"/vorna-dbgsym_"$VERSION"*.deb "$FIRST"/vorna_"$VERSION".dsc "$FIRST"/vorna_"$VERSION".tar.*; do
   [ -e "$first" ] || fail "make package built no $(basename "$first")"
@@ -29,8 +43,8 @@ for first in "$FIRST"/vorna_"$VERSION"*.deb "$FIRST"/vorna-dbgsym_"$VERSION"*.de
   if d=$(differs "$first" "$again"); then
     report+=$d$'\n'
     case $first in
-      *.deb) report+=$(diff <(dpkg-deb -I "$first"; dpkg-deb -c "$first") <(dpkg-deb -I "$again"; dpkg-deb -c "$again") | head -20)$'\n' ;;
-      *.tar.*) report+=$(diff <(tar -tvf "$first") <(tar -tvf "$again") | head -20)$'\n' ;;
+      *.deb) report+=$(unpacked_difference "$first" "$again")$'\n' ;;
+      *.tar.*) report+=$(diff <(tar -tvf "$first") <(tar -tvf "$again") | head -20 || true)$'\n' ;;
     esac
   fi
 done
