@@ -31,8 +31,11 @@ shown_on_wayland "native Wayland"
 ok "runs natively on Wayland without XWayland"
 
 start_weston withx --xwayland
-display=$(grep -o 'xserver listening on display :[0-9]*' "$WORK/weston-withx.log" | grep -o ':[0-9]*$') ||
-  fail "weston started no XWayland"
+# Said in its log a moment after its socket is there, which a busy machine
+# can make long.
+xwayland_listening() { grep -q 'xserver listening on display :[0-9]*' "$WORK/weston-withx.log"; }
+wait_for 20 xwayland_listening || fail "weston started no XWayland"
+display=$(grep -o 'xserver listening on display :[0-9]*' "$WORK/weston-withx.log" | grep -o ':[0-9]*$')
 DISPLAY=$display WAYLAND_DISPLAY=withx start faketime "+0 x20"
 DISPLAY=$display wait_window '^Vorna Reminder$' >/dev/null || fail "no X11 window on XWayland"
 ends_cleanly "XWayland"
