@@ -78,6 +78,11 @@ if(BUILD_TESTING)
   target_link_libraries(relayout PRIVATE vorna_windows)
   add_executable(adapter_rules tests/adapter/rules.cpp)
   target_link_libraries(adapter_rules PRIVATE vorna_windows)
+  # Someone else's oleacc.dll, in a folder of its own: planted beside a copy
+  # of vorna.exe, not the one the other tests run.
+  add_library(planted_dll SHARED tests/e2e/planted_dll.c)
+  set_target_properties(planted_dll PROPERTIES OUTPUT_NAME oleacc PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/planted)
+  target_link_options(planted_dll PRIVATE -static -s)
   add_executable(bare_win32 WIN32 bench/bare_win32.c)
   target_link_options(bare_win32 PRIVATE -static -s)
 endif()

@@ -1,12 +1,22 @@
 # What only Windows says of the Windows program's windows, through a probe of
 # the test's own: the reminder a tool window, About a dialog frame, neither
 # owned by the other, and the focus on the << Back button itself after a
-# click; what a screen reader is told of About's controls. The checks both
+# click; what a screen reader is told of About's controls, with someone
+# else's accessibility library beside the program. The checks both
 # builds share are in both_test_main_path.sh.
 source "$(dirname "$0")/wine.sh"
 
+# As a user has it: unpacked in a Downloads folder, where someone else's
+# oleacc.dll (one that leaves a file when loaded) lies beside it.
+DOWNLOADS=$WORK/Downloads
+mkdir -p "$DOWNLOADS"
+cp "$EXE" "$(dirname "$EXE")/planted/oleacc.dll" "$DOWNLOADS/" || fail "no planted oleacc.dll beside $EXE (built with the tests)"
+EXE=$DOWNLOADS/vorna.exe
+
 start_wine_desktop 1024x768
-wine_launch
+# Windows looks for a library in the program's folder first; Wine takes its
+# own unless told to prefer the one it finds.
+wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES;oleacc=n,b"
 main=$(probe 'Vorna Reminder')
 [ "$(field "$main" tool)" = 1 ] || fail "the reminder is not a tool window: $main"
 
@@ -24,7 +34,8 @@ ok "the reminder a tool window, About a dialog frame, neither owned by the other
 # The names the Linux program gives them too; the standard reading would be
 # "<< Back", and the note would take the label above it for its name.
 names=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^About the author' | cut -d'|' -f2-)
+[ ! -e "$DOWNLOADS/planted-dll-ran" ] || fail "answering the screen reader, vorna.exe ran the oleacc.dll that lay beside it"
 for expected in 'Button|Back' 'Edit|About the author' 'VornaPicture|Portrait of the author'; do
   grep -qxF "$expected" <<<"$names" || fail "a screen reader is not told $expected; it is told: $(tr '\n' ';' <<<"$names")"
 done
-ok "a screen reader is told the button's, the note's and the portrait's names"
+ok "a screen reader is told the button's, the note's and the portrait's names, through the system's oleacc.dll, not the one beside the program"

@@ -23,8 +23,8 @@ Function function(HMODULE library, const char* name)
 }
 
 struct AccessibilityLibrary {
-    HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-    HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+    HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE oleaut = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     decltype(&CreateStdAccessibleObject) standardObject = function<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
     decltype(&LresultFromObject) resultFrom = function<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
     decltype(&SysAllocString) allocString = function<decltype(&SysAllocString)>(oleaut, "SysAllocString");

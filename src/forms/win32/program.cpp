@@ -198,6 +198,11 @@ void WindowLabel::setVisible(bool visible)
 
 int run(const Form& startup)
 {
+    // Libraries the program loads itself come from the system's folder only,
+    // never from the program's own (a Downloads folder, where anyone's
+    // oleacc.dll may lie beside it). Before anything is loaded; it cannot
+    // fail with a valid flag.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     Program program;
     loadAndShow(program, startup);
     MSG message;
