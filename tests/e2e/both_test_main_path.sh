@@ -75,3 +75,12 @@ b_launch faketime "+0 x20"
 exits_within 60 "$VORNA_PID" || fail "$BUILD_NAME: still running long after its minute"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
 ok "$BUILD_NAME: ends by itself after its minute, with status 0"
+
+# On a screen smaller than the window, the window keeps its size and the
+# centred place it asks for, off the screen's edges.
+b_desktop 400x150
+b_launch
+read -r _ _ w h <<<"$(b_client reminder)"
+[ "$w $h" = "$MAIN_W $MAIN_H" ] || fail "$BUILD_NAME, on a 400x150 screen: the reminder's client area is ${w}x$h"
+frame_centred $(b_outer reminder) 400 150 || fail "$BUILD_NAME, on a 400x150 screen: not centred: $CENTRED"
+ok "$BUILD_NAME, on a 400x150 screen: the reminder's client area ${w}x$h, $CENTRED"

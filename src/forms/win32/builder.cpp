@@ -106,6 +106,9 @@ private:
                                            px(d_.client.top) + outer.top, outer.right - outer.left, outer.bottom - outer.top,
                                            d_.showInTaskbar ? nullptr : owner_, nullptr, GetModuleHandleW(nullptr), f_.get()),
                            "cannot create the window");
+        // On a screen smaller than the window, Windows held it to the
+        // screen's size before its procedure could say otherwise; now it can.
+        fitToClientArea(f_->hwnd, *f_);
         f_->icon = resourceOf(d_.icon);
     }
 

@@ -100,6 +100,11 @@ constexpr UINT unloadedMessage = WM_APP + 1;
 // Sizes an auto-sized label to its text, its left and top edges kept.
 void fitToText(const LoadedLabel& label);
 
+// The outer size at which a window's client area is its description's at
+// its DPI, whatever frame is drawn around it; and the window sized so.
+SIZE framedSize(HWND hwnd, const LoadedForm& form);
+void fitToClientArea(HWND hwnd, const LoadedForm& form);
+
 // Starts a window's timers, each to tick every interval from now.
 void startTimers(LoadedForm& form);
 

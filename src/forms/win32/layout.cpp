@@ -54,6 +54,22 @@ void layOut(LoadedForm& form, UINT dpi)
     form.smallIcon = std::move(small);
 }
 
+SIZE framedSize(HWND hwnd, const LoadedForm& form)
+{
+    RECT outer, client;
+    checked(GetWindowRect(hwnd, &outer), "cannot read where a window stands");
+    checked(GetClientRect(hwnd, &client), "cannot read a window's size");
+    const auto& wanted = form.form->description.client;
+    return {outer.right - outer.left + pixels(wanted.width, form.dpi) - client.right,
+            outer.bottom - outer.top + pixels(wanted.height, form.dpi) - client.bottom};
+}
+
+void fitToClientArea(HWND hwnd, const LoadedForm& form)
+{
+    const SIZE size = framedSize(hwnd, form);
+    checked(SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a window");
+}
+
 void fitToText(const LoadedLabel& label)
 {
     // Both answer a length, 0 for an empty caption: nothing to tell a failure by.

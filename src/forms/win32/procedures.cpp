@@ -168,6 +168,15 @@ void OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
         FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
 }
 
+// On a screen smaller than the window, the window keeps its size, off the
+// screen's edges: Windows would hold it to the screen's size.
+void OnGetMinMaxInfo(HWND hwnd, LPMINMAXINFO limits)
+{
+    const SIZE own = framedSize(hwnd, *formOf(hwnd));
+    limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, own.cx);
+    limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, own.cy);
+}
+
 // Moved to a screen of another DPI, the window is laid out again at that
 // DPI, where Windows proposes. Its client area is then what the description
 // gives at that DPI, whatever frame is drawn around it: Windows proposes a
@@ -181,11 +190,7 @@ LRESULT OnDpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam)
     int width = proposed->right - proposed->left, height = proposed->bottom - proposed->top;
     checked(SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE),
             "cannot move a window to its new screen");
-    RECT client;
-    GetClientRect(hwnd, &client);
-    width += pixels(f.form->description.client.width, f.dpi) - client.right;
-    height += pixels(f.form->description.client.height, f.dpi) - client.bottom;
-    checked(SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a window");
+    fitToClientArea(hwnd, f);
     return 0;
 }
 
@@ -206,6 +211,7 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
         HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+        HANDLE_MSG(hwnd, WM_GETMINMAXINFO, OnGetMinMaxInfo);
     case WM_DPICHANGED:
         return OnDpiChanged(hwnd, wParam, lParam);
     default:
