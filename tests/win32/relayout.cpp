@@ -8,10 +8,18 @@
 // and prints, for each window, its client size and each control's place,
 // size and font height in pixels. A window moved to a screen must be laid
 // out as one loaded there: the two outputs must be the same.
+//
+//   relayout [DPI] show FORM
+//
+// shows that one window instead, drawn at the system's DPI before it is told
+// of the other (as a window is drawn before it is moved), prints where its
+// client area is on the screen once it has drawn itself anew, and waits to be
+// ended: it must then look as one loaded there.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "about/frmAbout.h"
 #include "forms/win32/form.h"
@@ -33,21 +41,63 @@ BOOL CALLBACK printControl(HWND control, LPARAM window)
     return TRUE;
 }
 
+// Tells the window, as Windows does, that it is now on a screen of this DPI,
+// where Windows proposes: its client area at the new DPI, framed.
+void moveTo(const forms::LoadedForm& loaded, UINT dpi)
+{
+    const auto& client = loaded.form->description.client;
+    RECT proposed{0, 0, forms::pixels(client.width, dpi), forms::pixels(client.height, dpi)};
+    AdjustWindowRectExForDpi(&proposed, DWORD(GetWindowLongPtrW(loaded.hwnd, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(loaded.hwnd, GWL_EXSTYLE)), dpi);
+    RECT at;
+    GetWindowRect(loaded.hwnd, &at);
+    OffsetRect(&proposed, at.left - proposed.left, at.top - proposed.top);
+    SendMessageW(loaded.hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&proposed));
+}
+
+const forms::Form* formNamed(const char* name)
+{
+    for (const forms::Form* form : {&frmMain, &frmAbout})
+        if (form->description.name == name)
+            return form;
+    return nullptr;
+}
+
+int show(const forms::Form& form, UINT movedTo)
+{
+    const auto loaded = forms::win32::buildForm(form, nullptr, {.fire = [](const std::string&) {}, .closed = [] {}});
+    ShowWindow(loaded->hwnd, SW_SHOW);
+    RedrawWindow(loaded->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (movedTo)
+        moveTo(*loaded, movedTo);
+    // What is due to be drawn, drawn now; nothing more asked to be.
+    RedrawWindow(loaded->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client;
+    GetClientRect(loaded->hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(loaded->hwnd, &origin);
+    std::printf("client %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+    std::fflush(stdout);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const UINT movedTo = argc > 1 ? UINT(std::atoi(argv[1])) : 0;
+    const bool moved = argc > 1 && std::strcmp(argv[1], "show") != 0;
+    const UINT movedTo = moved ? UINT(std::atoi(argv[1])) : 0;
+    if (argc > 2 + moved && std::strcmp(argv[1 + moved], "show") == 0) {
+        const forms::Form* form = formNamed(argv[2 + moved]);
+        return form ? show(*form, movedTo) : 2;
+    }
     for (const forms::Form* form : {&frmMain, &frmAbout}) {
         const auto loaded = forms::win32::buildForm(*form, nullptr, {.fire = [](const std::string&) {}, .closed = [] {}});
-        if (movedTo) {
-            // What Windows proposes: the client area at the new DPI, framed.
-            RECT proposed{0, 0, forms::pixels(form->description.client.width, movedTo),
-                          forms::pixels(form->description.client.height, movedTo)};
-            AdjustWindowRectExForDpi(&proposed, DWORD(GetWindowLongPtrW(loaded->hwnd, GWL_STYLE)), FALSE,
-                                     DWORD(GetWindowLongPtrW(loaded->hwnd, GWL_EXSTYLE)), movedTo);
-            SendMessageW(loaded->hwnd, WM_DPICHANGED, MAKEWPARAM(movedTo, movedTo), LPARAM(&proposed));
-        }
+        if (movedTo)
+            moveTo(*loaded, movedTo);
         RECT client;
         GetClientRect(loaded->hwnd, &client);
         std::printf("%s %ldx%ld\n", form->description.name.c_str(), client.right, client.bottom);

@@ -106,8 +106,12 @@ private:
                                            px(d_.client.top) + outer.top, outer.right - outer.left, outer.bottom - outer.top,
                                            d_.showInTaskbar ? nullptr : owner_, nullptr, GetModuleHandleW(nullptr), f_.get()),
                            "cannot create the window");
-        // On a screen smaller than the window, Windows held it to the
-        // screen's size before its procedure could say otherwise; now it can.
+        // Created at the system's DPI, the window takes that of the screen it
+        // is on (another, where a second monitor has another scale), and the
+        // size its client area has there. (On a screen smaller than the
+        // window, Windows held it to the screen's size before its procedure
+        // could say otherwise; now it can.)
+        f_->dpi = checked(GetDpiForWindow(f_->hwnd), "cannot read the DPI of the window's screen");
         fitToClientArea(f_->hwnd, *f_);
         f_->icon = resourceOf(d_.icon);
     }

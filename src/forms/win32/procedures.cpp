@@ -191,6 +191,9 @@ LRESULT OnDpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam)
     checked(SetWindowPos(hwnd, nullptr, proposed->left, proposed->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE),
             "cannot move a window to its new screen");
     fitToClientArea(hwnd, f);
+    // All of it drawn again: what was drawn at the old DPI, a smaller
+    // portrait among it, would stay inside the new until something covers it.
+    checked(RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN), "cannot redraw a window");
     return 0;
 }
 
