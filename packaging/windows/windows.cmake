@@ -29,7 +29,8 @@ set(windows_sources
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
 )
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/forms/win32/resources.h ${CMAKE_CURRENT_BINARY_DIR}/vorna.manifest ${own_faces})
+  ${CMAKE_SOURCE_DIR}/src/forms/win32/resources.h ${CMAKE_CURRENT_BINARY_DIR}/vorna.manifest ${own_faces}
+  ${CMAKE_SOURCE_DIR}/resources/vorna.ico ${CMAKE_SOURCE_DIR}/resources/about.ico ${CMAKE_SOURCE_DIR}/resources/portrait.bmp)
 
 # The windows' code over the adapter, built once: the program and the test
 # programs are linked from the same objects.

@@ -70,9 +70,27 @@ for needed in (b'PerMonitorV2', b'Microsoft.Windows.Common-Controls', b'asInvoke
 icons = len(resources[14].directory.entries) if 14 in resources else 0  # RT_GROUP_ICON
 if icons != 2:
     problems.append(f'{icons} icons, not the program\'s and the About window\'s')
+
+# Each icon in every size Windows shows it at (Explorer's views, the taskbar
+# and Alt+Tab at up to 250 %), the largest as PNG, as Windows wants it.
+def data_of(entry):
+    struct = entry.directory.entries[0].data.struct
+    return pe.get_data(struct.OffsetToData, struct.Size)
+images = {entry.id: data_of(entry) for entry in resources[3].directory.entries} if 3 in resources else {}  # RT_ICON
+for group in resources[14].directory.entries if icons else []:
+    data = data_of(group)
+    count = int.from_bytes(data[4:6], 'little')
+    sizes = {}
+    for i in range(count):
+        entry = data[6 + 14 * i:20 + 14 * i]
+        sizes[entry[0] or 256] = int.from_bytes(entry[12:14], 'little')
+    if sorted(sizes) != [16, 20, 24, 32, 40, 48, 64, 256]:
+        problems.append(f'icon {group.id} in sizes {sorted(sizes)}')
+    elif not images.get(sizes[256], b'').startswith(b'\x89PNG'):
+        problems.append(f'icon {group.id}: its 256-pixel image is not a PNG')
 if problems:
     sys.exit('\n'.join(problems))
-print(f'{sorted(imports)}, {icons} icons')
+print(f'{sorted(imports)}, {icons} icons in 8 sizes each')
 PY
 ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, U.S. English; a manifest for per-monitor DPI, common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
 
