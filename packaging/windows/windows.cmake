@@ -47,8 +47,11 @@ target_compile_definitions(vorna_windows PUBLIC
 # defaults).
 target_compile_options(vorna_windows PUBLIC -fstack-protector-strong)
 target_compile_definitions(vorna_windows PUBLIC _FORTIFY_SOURCE=2)
-# One file: the C and C++ libraries linked in.
-target_link_options(vorna_windows PUBLIC -static -static-libgcc -static-libstdc++ -fstack-protector-strong -s)
+# One file: the C and C++ libraries linked in. The header says Windows 10, the
+# oldest the program runs on: it calls what Windows has only since 10 (1607),
+# GetDpiForSystem and AdjustWindowRectExForDpi among them.
+target_link_options(vorna_windows PUBLIC -static -static-libgcc -static-libstdc++ -fstack-protector-strong -s
+  -Wl,--major-os-version,10,--minor-os-version,0,--major-subsystem-version,10,--minor-subsystem-version,0)
 target_link_libraries(vorna_windows PUBLIC user32 gdi32 comctl32)
 
 add_executable(vorna WIN32 src/reminder/main.cpp)

@@ -6,7 +6,10 @@ EXE=$VORNA
 VERSION=$(dpkg-parsechangelog -l "$HERE/../../debian/changelog" -S Version)
 ZIP=$(dirname "$EXE")/vorna-$VERSION-windows-x64.zip
 
-/usr/bin/python3 - "$EXE" "$VERSION" >"$WORK/exe.txt" 2>&1 <<'PY' || fail "$(cat "$WORK/exe.txt")"
+# The copyright line as LICENSE has it, the one place it is written.
+COPYRIGHT=$(grep -m1 '^Copyright (c) [0-9]* ' "$HERE/../../LICENSE")
+
+/usr/bin/python3 - "$EXE" "$VERSION" "$COPYRIGHT" >"$WORK/exe.txt" 2>&1 <<'PY' || fail "$(cat "$WORK/exe.txt")"
 import sys, pefile
 pe = pefile.PE(sys.argv[1])
 major, minor = map(int, sys.argv[2].split('.'))
@@ -17,7 +20,10 @@ for info in pe.FileInfo[0]:
     if info.Key == b'StringFileInfo':
         for table in info.StringTable:
             strings[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
-wanted = {'ProductName': 'Vorna Reminder', 'FileVersion': sys.argv[2], 'ProductVersion': sys.argv[2], 'InternalName': 'vorna'}
+copyright = sys.argv[3]
+holder = copyright.split(' ', 3)[3]
+wanted = {'ProductName': 'Vorna Reminder', 'FileVersion': sys.argv[2], 'ProductVersion': sys.argv[2], 'InternalName': 'vorna',
+          'CompanyName': holder, 'LegalCopyright': copyright}
 table = strings.get('040904b0') or strings.get('040904B0') or {}
 for key, value in wanted.items():
     if table.get(key) != value:
@@ -41,6 +47,15 @@ flagged = functions & {'SetSystemTime', 'SetLocalTime', 'SetThreadContext', 'Get
                        'VirtualAllocEx'}
 if flagged:
     problems.append(f'imports {sorted(flagged)}')
+# Windows refuses a program whose header asks for a newer Windows, and one
+# that asks for an older one than it calls fails on it with a missing entry.
+since_1607 = functions & {'GetDpiForSystem', 'GetDpiForWindow', 'AdjustWindowRectExForDpi', 'GetSystemMetricsForDpi',
+                          'SystemParametersInfoForDpi'}
+header = pe.OPTIONAL_HEADER
+os_version = (header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion)
+subsystem_version = (header.MajorSubsystemVersion, header.MinorSubsystemVersion)
+if since_1607 and (os_version, subsystem_version) != ((10, 0), (10, 0)):
+    problems.append(f'calls {sorted(since_1607)}, of Windows 10, but its header says OS {os_version}, subsystem {subsystem_version}')
 
 # The protections of the Debian build: ASLR (high-entropy too) and NX, a
 # guarded stack and checked copies (their failure messages are linked in
@@ -92,7 +107,7 @@ if problems:
     sys.exit('\n'.join(problems))
 print(f'{sorted(imports)}, {icons} icons in 8 sizes each')
 PY
-ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, U.S. English; a manifest for per-monitor DPI, common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
+ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, $COPYRIGHT, U.S. English; for Windows 10; a manifest for per-monitor DPI, common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
 
 /usr/bin/python3 - "$ZIP" >"$WORK/zip.txt" 2>&1 <<'PY' || fail "the zip: $(cat "$WORK/zip.txt")"
 import sys, zipfile
@@ -104,5 +119,8 @@ if b'MIT License' not in archive.read('LICENSE.txt'):
     sys.exit('LICENSE.txt is not the MIT licence')
 if b'SIL Open Font License' not in archive.read('FONTS-LICENCE.txt'):
     sys.exit("FONTS-LICENCE.txt is not the faces' licence")
+readme = b' '.join(archive.read('README.txt').split())
+if b'Windows 10, version 1607 or later' not in readme:
+    sys.exit(f'README.txt does not name the oldest Windows the .exe runs on (10, version 1607): {readme.decode()}')
 PY
-ok "$(basename "$ZIP"): vorna.exe, README.txt and both licences"
+ok "$(basename "$ZIP"): vorna.exe, README.txt (Windows 10, version 1607 or later, as the .exe's header) and both licences"
