@@ -5,7 +5,8 @@
 //
 // frmRules has a control of every kind, one handler for each event each
 // kind has, and a button that hides its label; frmControl shows frmRules
-// again once the user has closed it, and ends the program.
+// again once the user has closed it, ends the program, and makes a toolkit
+// call that fails.
 
 #include <cstdio>
 
@@ -50,6 +51,13 @@ void cmdEnd_Click(Program& program)
 {
     say("cmdEnd_Click");
     program.end();
+}
+
+// A toolkit call that fails, which is fatal: asked for a label it has not.
+void cmdFail_Click(Program& program)
+{
+    say("cmdFail_Click");
+    program.window(frmRules).label("lblMissing").setVisible(false);
 }
 
 // 300 x 200 pixels at 15 twips a pixel, its client area at 100, 100.
@@ -98,6 +106,7 @@ const Form frmControl{
             forms::Timer{.name = "tmrControl", .interval = 100},
             CommandButton{.name = "cmdShow", .caption = "Show", .rect{.left = 300, .top = 300, .width = 1500, .height = 450}},
             CommandButton{.name = "cmdEnd", .caption = "End", .rect{.left = 300, .top = 1500, .width = 1500, .height = 450}},
+            CommandButton{.name = "cmdFail", .caption = "Fail", .rect{.left = 2400, .top = 300, .width = 1500, .height = 450}},
         },
     },
     .handlers{
@@ -105,6 +114,7 @@ const Form frmControl{
         {"tmrControl_Timer", says<tmrControlTimer>},
         {"cmdShow_Click", cmdShow_Click},
         {"cmdEnd_Click", cmdEnd_Click},
+        {"cmdFail_Click", cmdFail_Click},
     },
 };
 

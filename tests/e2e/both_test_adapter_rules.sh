@@ -119,3 +119,44 @@ exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the end"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
 [ "$(lines | grep -v _Timer | tail -1)" = cmdEnd_Click ] || fail "$BUILD_NAME: said after the end: $(lines | tail -3)"
 ok "$BUILD_NAME: ended with status 0, nothing said after the end"
+
+# A toolkit call that fails is fatal: the failure is told, the program ends
+# with status 1, and from the failure on no handler runs. On Windows, with no
+# stderr it can write to (as when started from Explorer), it is told in a
+# message box, whose message loop would deliver ticks and clicks while it
+# waits for its OK.
+FAIL=$(centre_of 2400 300 1500 450)
+if [ "$BUILD_NAME" = Windows ]; then
+  env --default-signal NO_FAKE_STAT=1 "$WINE" "$RULES" >"$WORK/stdout" 2</dev/null &
+  VORNA_PID=$!
+else
+  r_start
+fi
+r_window Rules
+r_window Control
+said tmrControl_Timer || fail "$BUILD_NAME: started again, its timer does not tick: $(lines | head -5)"
+[ "$BUILD_NAME" = Windows ] && read -r rules_x rules_y _ <<<"$(field "$(probe Rules)" client)"
+r_click Control $FAIL
+said cmdFail_Click || fail "$BUILD_NAME: the failing button did not run: $(lines | grep -v _Timer | tail -3)"
+failed=$(lines | grep -n '^cmdFail_Click$' | tail -1 | cut -d: -f1)
+if [ "$BUILD_NAME" = Windows ]; then
+  wait_for 20 probe_has '^Vorna Reminder\|' || fail "$BUILD_NAME: no message box told the failure: $(probe '.*')"
+  # While the box waits: a click where the Rules window's bare surface was,
+  # and ten of the timers' intervals, in which any handler would have said so.
+  xdotool mousemove $((rules_x + ${SURFACE% *})) $((rules_y + ${SURFACE#* })) click 1
+  sleep 1
+  after=$(lines | tail -n +$((failed + 1)) | tr '\n' ' ')
+  [ -z "$after" ] || fail "$BUILD_NAME: while the box told the failure, handlers ran: $after"
+  # Its OK, the box brought in front again first: the click went to the desktop.
+  read -r x y _ <<<"$(field "$(probe 'Vorna Reminder')" client)"
+  xdotool mousemove $((x + 4)) $((y + 4)) click 1
+  wait_for 10 probe_has '^Vorna Reminder\|' '|active 1|' || fail "$BUILD_NAME: the box did not come in front: $(probe '.*')"
+  xdotool key Return
+else
+  grep -q 'cmdFail_Click: .*lblMissing' "$WORK/stderr" || fail "$BUILD_NAME: the failure was not told: $(cat "$WORK/stderr")"
+fi
+exits_within 20 "$VORNA_PID" || fail "$BUILD_NAME: still running after the failure"
+[ "$STATUS" = 1 ] || fail "$BUILD_NAME: a failure ended it with status $STATUS"
+after=$(lines | tail -n +$((failed + 1)) | tr '\n' ' ')
+[ -z "$after" ] || fail "$BUILD_NAME: handlers ran after the failure: $after"
+ok "$BUILD_NAME: a failing toolkit call is told and ends the program with status 1; no handler runs from it on"

@@ -4,14 +4,31 @@
 
 namespace forms {
 
-// On stderr where there is one, in a message box where there is not.
+namespace {
+
+// Answers whether it was destroyed: a window owned by one destroyed before
+// it is gone already, which is all that is wanted.
+BOOL CALLBACK destroy(HWND window, LPARAM)
+{
+    DestroyWindow(window);
+    return TRUE;
+}
+
+} // namespace
+
+// On stderr where there is one, in a message box where there is not. The
+// program is ending: before the box, whose message loop would deliver the
+// windows' ticks and clicks to their handlers (a blink, an About window, the
+// minute's end closing the box), the windows go, as they do at the end.
 void fatal(const std::string& cause)
 {
     const std::string line = std::string(VORNA_INTERNAL_NAME) + ": " + cause + "\n";
     DWORD written = 0;
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    if (err == nullptr || err == INVALID_HANDLE_VALUE || !WriteFile(err, line.data(), DWORD(line.size()), &written, nullptr))
-        MessageBoxA(nullptr, line.c_str(), VORNA_PRODUCT_NAME, MB_OK | MB_ICONERROR);
+    if (err == nullptr || err == INVALID_HANDLE_VALUE || !WriteFile(err, line.data(), DWORD(line.size()), &written, nullptr)) {
+        EnumThreadWindows(GetCurrentThreadId(), destroy, 0);
+        MessageBoxA(nullptr, line.c_str(), VORNA_PRODUCT_NAME, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    }
     ExitProcess(1);
 }
 
