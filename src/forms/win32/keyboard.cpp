@@ -11,13 +11,19 @@ namespace forms::win32 {
 
 bool handleKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_RETURN))
+    if (message.message != WM_KEYDOWN)
         return false;
     const HWND window = GetAncestor(message.hwnd, GA_ROOT);
     wchar_t className[32]{};
     GetClassNameW(window, className, 32);
     auto* f = lstrcmpW(className, formClass) == 0 ? formOf(window) : nullptr;
     if (!f)
+        return false;
+    // The keyboard is in use: the focus mark is shown from now on, where
+    // Windows hides it until then (the dialog manager would say so, but
+    // the keys are not its). Answers nothing.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if (message.wParam != VK_TAB && message.wParam != VK_RETURN)
         return false;
     const HWND focus = GetFocus();
     if (message.wParam == VK_RETURN) {
