@@ -68,6 +68,13 @@ report() {
     echo "${log#"$WORK"/}, last lines:"
     tail -n 15 "$log" | sed 's/^/  /'
   done
+  # A tool that crashed under the program (valgrind) says why at the top of
+  # what it printed, well before its last lines.
+  if [ -s "$WORK/stderr" ] && grep -q "report this bug" "$WORK/stderr"; then
+    echo "stderr, from where the tool under the program says it crashed:"
+    grep -m1 -n -E "VALGRIND INTERNAL ERROR|the 'impossible' happened|Assertion .* failed|valgrind: " "$WORK/stderr" |
+      cut -d: -f1 | { read -r at && tail -n +"$at" "$WORK/stderr" | head -40 | sed 's/^/  /'; } || true
+  fi
 }
 
 fail() {
