@@ -102,6 +102,9 @@ struct FormDescription {
     bool showInTaskbar = false;
     Rect client;
     std::vector<Control> controls; // in stacking order: a later one lies above
+    // What a screen reader tells of the window beside its title: the
+    // captions of these labels, in this order, as they are at the time.
+    std::vector<std::string> describedBy;
 };
 
 class Program;

@@ -85,6 +85,8 @@ const Form frmMain{
                 .font = Font{.face = "Courier New", .size = 480000},
             },
         },
+        // Read as one: "-10389 Days Till Vorna".
+        .describedBy{"lblDaysLeft", "lblText"},
     },
     .handlers{
         HANDLER(Form_Load),

@@ -30,6 +30,18 @@ inline void clickAt(QWidget* widget, QPoint pos)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, pos));
 }
 
+// Whether a widget draws anything at all: a transparent label that draws
+// nothing grabs as transparent pixels only.
+inline bool drawsAnything(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
 // Widgets unloaded with deleteLater are gone once deferred deletes have run.
 inline void flushDeletes()
 {

@@ -93,12 +93,25 @@ private slots:
         auto* blink = topLevel("frmMain")->findChild<QTimer*>("tmrBlink");
         auto* heading = control<QLabel>("frmMain", "lblText");
         auto* number = control<QLabel>("frmMain", "lblDaysLeft");
-        QVector<bool> seen{heading->isVisible()};
-        connect(blink, &QTimer::timeout, this, [&] { seen << heading->isVisible() << number->isVisible(); });
+        QVector<bool> seen{drawsAnything(heading)};
+        connect(blink, &QTimer::timeout, this, [&] { seen << drawsAnything(heading) << drawsAnything(number); });
         blink->setInterval(10); // the toggling, not the waiting, is under test here
 
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 9, 10000);
         QCOMPARE(seen.mid(0, 9), QVector<bool>({true, false, true, true, true, false, true, true, true}));
+    }
+
+    // Told the count with its heading, and the heading kept in the tree while
+    // it blinks, not drawn, as a screen reader reads it.
+    void screenReadersHearTheCountWithItsHeadingThroughTheBlink()
+    {
+        start(year{1998} / July / day{3});
+        auto* window = QAccessible::queryAccessibleInterface(topLevel("frmMain"));
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("1 Days Till Vorna"));
+        program->window(frmMain).label("lblText").setVisible(false);
+        auto* heading = QAccessible::queryAccessibleInterface(control<QLabel>("frmMain", "lblText"));
+        QVERIFY(!heading->state().invisible);
+        QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Days Till Vorna"));
     }
 
     void clickWhereTheHiddenHeadingStoodStillOpensAbout()
@@ -107,7 +120,7 @@ private slots:
         auto* heading = control<QLabel>("frmMain", "lblText");
         const QPoint where = heading->geometry().center();
         program->window(frmMain).label("lblText").setVisible(false);
-        QVERIFY(!heading->isVisible());
+        QVERIFY(!drawsAnything(heading));
 
         clickAt(topLevel("frmMain"), where);
 

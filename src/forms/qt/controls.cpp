@@ -183,6 +183,7 @@ public:
         for (const auto& control : d_.controls)
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
+        describeForScreenReaders(*f_);
         return std::move(f_);
     }
 
@@ -228,7 +229,7 @@ private:
 
     void add(const forms::Label& d)
     {
-        auto* label = new Clickable<QLabel>(f_->widget.get());
+        auto* label = new Clickable<LabelWidget>(f_->widget.get());
         label->setObjectName(QString::fromStdString(d.name));
         label->setText(QString::fromStdString(d.caption));
         label->setTextFormat(Qt::PlainText);
@@ -243,7 +244,7 @@ private:
         if (d.autoSize)
             label->resize(label->sizeHint());
         label->clicked = firing(d, "Click");
-        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
+        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize, f_.get()});
     }
 
     void add(const forms::Timer& d)
@@ -326,6 +327,15 @@ private:
 std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events)
 {
     return Builder(form, std::move(events)).build();
+}
+
+void describeForScreenReaders(LoadedForm& form)
+{
+    QStringList captions;
+    for (const auto& name : form.form->description.describedBy)
+        if (const auto it = form.labels.find(name); it != form.labels.end() && !it->second.widget->text().isEmpty())
+            captions << it->second.widget->text();
+    form.widget->setAccessibleDescription(captions.join(QLatin1Char(' ')));
 }
 
 } // namespace forms

@@ -18,9 +18,38 @@
 
 namespace forms {
 
+// A label hidden through Visible neither draws nor takes clicks (they reach
+// the window beneath), but it stays where a screen reader finds it: a
+// blinking heading changes what is drawn, not what a screen reader is told,
+// nor its tree, eighty times a minute.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool drawn() const { return drawn_; }
+    void setDrawn(bool drawn)
+    {
+        drawn_ = drawn;
+        setAttribute(Qt::WA_TransparentForMouseEvents, !drawn);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (drawn_)
+            QLabel::paintEvent(e);
+    }
+
+private:
+    bool drawn_ = true;
+};
+
+struct LoadedForm;
+
 struct LoadedLabel {
-    QLabel* widget = nullptr;
+    LabelWidget* widget = nullptr;
     bool autoSize = false;
+    LoadedForm* form = nullptr; // the window it is in
 };
 
 class ManagedWindow;
@@ -36,6 +65,10 @@ struct LoadedForm {
 
 // The window and its controls, hidden, as the description says.
 std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events);
+
+// The window's accessible description made again from the labels that
+// describe it, after one of their captions changed.
+void describeForScreenReaders(LoadedForm& form);
 
 // The screen the windows are placed on, the primary one.
 QRect screenGeometry();

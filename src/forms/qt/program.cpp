@@ -140,16 +140,17 @@ void WindowLabel::setCaption(std::string_view caption)
     label_.widget->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     if (label_.autoSize)
         label_.widget->resize(label_.widget->sizeHint());
+    describeForScreenReaders(*label_.form);
 }
 
 bool WindowLabel::visible() const
 {
-    return label_.widget->isVisibleTo(label_.widget->parentWidget());
+    return label_.widget->drawn();
 }
 
 void WindowLabel::setVisible(bool visible)
 {
-    label_.widget->setVisible(visible);
+    label_.widget->setDrawn(visible);
 }
 
 } // namespace forms

@@ -1,5 +1,5 @@
-// A control's accessible object as Windows makes it, with its name
-// replaced. Windows asks a window for it (WM_GETOBJECT) only when an
+// A control's accessible object as Windows makes it, with its name, role or
+// description replaced. Windows asks a window for it (WM_GETOBJECT) only when an
 // accessibility client asks, so the libraries that serve it are loaded
 // then, and a program nobody reads pays nothing for them.
 
@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+
+#include <utility>
 
 #include "forms/win32/fatal.h"
 
@@ -43,10 +45,10 @@ bool isSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// Everything is the standard object's but the name.
-class Named final : public IAccessible {
+// Everything is the standard object's but what is told in its place.
+class Retold final : public IAccessible {
 public:
-    Named(IAccessible* standard, const std::wstring& name) : standard_(standard), name_(name) {}
+    Retold(IAccessible* standard, const Told& told) : standard_(standard), told_(told) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
@@ -70,12 +72,25 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (!isSelf(child))
+        if (!isSelf(child) || told_.name.empty())
             return standard_->get_accName(child, name);
-        if (!name)
+        return told(told_.name, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
+    {
+        if (!isSelf(child) || !told_.description)
+            return standard_->get_accDescription(child, description);
+        return told(*told_.description, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        if (!isSelf(child) || !told_.role)
+            return standard_->get_accRole(child, role);
+        if (!role)
             return E_POINTER;
-        *name = library().allocString(name_.c_str());
-        return *name ? S_OK : E_OUTOFMEMORY;
+        role->vt = VT_I4;
+        role->lVal = told_.role;
+        return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
@@ -92,8 +107,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return standard_->get_accChildCount(n); }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return standard_->get_accChild(c, d); }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return standard_->get_accValue(c, v); }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT c, BSTR* d) override { return standard_->get_accDescription(c, d); }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override { return standard_->get_accRole(c, r); }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return standard_->get_accState(c, s); }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return standard_->get_accHelp(c, h); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override { return standard_->get_accHelpTopic(f, c, t); }
@@ -113,25 +126,33 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return standard_->put_accValue(c, v); }
 
 private:
-    ~Named() { standard_->Release(); }
+    ~Retold() { standard_->Release(); }
+
+    static HRESULT told(const std::wstring& text, BSTR* answer)
+    {
+        if (!answer)
+            return E_POINTER;
+        *answer = library().allocString(text.c_str());
+        return *answer ? S_OK : E_OUTOFMEMORY;
+    }
 
     LONG references_ = 1;
     IAccessible* standard_;
-    std::wstring name_;
+    Told told_;
 };
 
-LRESULT CALLBACK namedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
-    const auto* name = reinterpret_cast<const std::wstring*>(data);
+    const auto* told = reinterpret_cast<const Told*>(data);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, namedProc, id);
-        delete name;
+        RemoveWindowSubclass(hwnd, toldProc, id);
+        delete told;
     } else if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT && library().loaded()) {
         IAccessible* standard = nullptr;
         if (SUCCEEDED(library().standardObject(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
-            auto* named = new Named(standard, *name);
-            const LRESULT result = library().resultFrom(IID_IAccessible, wParam, named);
-            named->Release();
+            auto* retold = new Retold(standard, *told);
+            const LRESULT result = library().resultFrom(IID_IAccessible, wParam, retold);
+            retold->Release();
             return result;
         }
     }
@@ -140,9 +161,9 @@ LRESULT CALLBACK namedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 } // namespace
 
-void nameForScreenReaders(HWND control, const std::wstring& name)
+void tellScreenReaders(HWND control, Told told)
 {
-    checked(SetWindowSubclass(control, namedProc, 2, DWORD_PTR(new std::wstring(name))), "cannot name a control for screen readers");
+    checked(SetWindowSubclass(control, toldProc, 2, DWORD_PTR(new Told(std::move(told)))), "cannot tell screen readers of a control");
 }
 
 } // namespace forms::win32

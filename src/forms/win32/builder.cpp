@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "forms/events.h"
 #include "forms/win32/accessible.h"
@@ -54,6 +55,8 @@ public:
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
         layOut(*f_, f_->dpi);
+        describeForScreenReaders(*f_);
+        tellScreenReaders(f_->hwnd, {.description = &f_->description});
         return std::move(f_);
     }
 
@@ -125,7 +128,7 @@ private:
         f_->placed.back().fitsText = d.autoSize;
         if (d.foreColor)
             f_->foreColors[label] = colorRef(*d.foreColor);
-        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize});
+        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize, f_.get()});
         checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
         on(f_->clicked, id, d, "Click");
     }
@@ -142,7 +145,7 @@ private:
         const HWND button = child(L"BUTTON", wide(d.caption), BS_PUSHBUTTON | WS_TABSTOP, d.rect, id);
         writtenIn(std::nullopt);
         if (!d.accessibleName.empty())
-            nameForScreenReaders(button, wide(d.accessibleName));
+            tellScreenReaders(button, {.name = wide(d.accessibleName)});
         on(f_->clicked, id, d, "Click");
         f_->focusable.emplace(d.name, button);
     }
@@ -166,7 +169,7 @@ private:
         if (d.locked)
             checked(SetWindowSubclass(note, noteProc, 1, 0), "cannot follow the note's clicks");
         if (!d.accessibleName.empty())
-            nameForScreenReaders(note, wide(d.accessibleName));
+            tellScreenReaders(note, {.name = wide(d.accessibleName)});
         on(f_->gotFocus, id, d, "GotFocus");
         f_->focusable.emplace(d.name, note);
     }
@@ -180,6 +183,7 @@ private:
         // Answers the value it replaces, 0 here: nothing to tell a failure by,
         // and none can come for a window just created.
         SetWindowLongPtrW(picture, GWLP_USERDATA, LONG_PTR(f_->pictures.back().get()));
+        tellScreenReaders(picture, {.role = ROLE_SYSTEM_GRAPHIC});
     }
 
     void setTabOrder()

@@ -35,9 +35,13 @@ struct PerformanceClock {
 
 } // namespace win32
 
+struct LoadedForm;
+
 struct LoadedLabel {
     HWND hwnd = nullptr;
     bool autoSize = false;
+    LoadedForm* form = nullptr; // the window it is in
+    bool hidden = false; // through Visible: also its subclass's data
 };
 
 struct LoadedForm {
@@ -78,6 +82,8 @@ struct LoadedForm {
 
     FormEvents events; // how the window reaches the program
 
+    std::wstring description; // what a screen reader is told of the window beside its title
+
     bool pressed = false; // the left button went down on the window's own surface
     HWND cameFrom = nullptr; // the window that was active when it was last shown
 
@@ -99,6 +105,11 @@ constexpr UINT unloadedMessage = WM_APP + 1;
 
 // Sizes an auto-sized label to its text, its left and top edges kept.
 void fitToText(const LoadedLabel& label);
+
+// The window's description for screen readers made again from the labels
+// that describe it, after one of their captions changed, and screen readers
+// told it changed.
+void describeForScreenReaders(LoadedForm& form);
 
 // The outer size at which a window's client area is its description's at
 // its DPI, whatever frame is drawn around it; and the window sized so.

@@ -70,6 +70,26 @@ void fitToClientArea(HWND hwnd, const LoadedForm& form)
     checked(SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a window");
 }
 
+void describeForScreenReaders(LoadedForm& form)
+{
+    std::wstring description;
+    for (const auto& name : form.form->description.describedBy) {
+        const auto it = form.labels.find(name);
+        // Answers a length, 0 for an empty caption: nothing to tell a failure by.
+        const int length = it == form.labels.end() ? 0 : GetWindowTextLengthW(it->second.hwnd);
+        if (length == 0)
+            continue;
+        std::wstring caption(size_t(length) + 1, L'\0');
+        GetWindowTextW(it->second.hwnd, caption.data(), length + 1);
+        caption.resize(size_t(length));
+        description += (description.empty() ? L"" : L" ") + caption;
+    }
+    if (description == form.description)
+        return;
+    form.description = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, form.hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void fitToText(const LoadedLabel& label)
 {
     // Both answer a length, 0 for an empty caption: nothing to tell a failure by.

@@ -262,9 +262,21 @@ LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 // A label's click is a left press and a release over it, as on the window's
 // surface: the system's own (STN_CLICKED) comes with the press, and would
 // stand for a press dragged off before the release too.
-LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR hidden)
 {
     switch (message) {
+    case WM_NCHITTEST:
+        if (hidden)
+            return HTTRANSPARENT;
+        break;
+    case WM_PAINT:
+        if (hidden) {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         SetCapture(hwnd);

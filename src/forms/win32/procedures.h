@@ -23,7 +23,11 @@ int resourceOf(const std::string& name);
 // The form's and the picture's window classes, registered once.
 void registerClasses();
 
-// The subclasses of a label and of a read-only note, each with id 1.
+// The subclasses of a label and of a read-only note, each with id 1. A
+// label's data is 1 while it is hidden through Visible: it then neither
+// draws nor takes clicks (they reach the window beneath), but stays where a
+// screen reader finds it, so that a blinking heading changes what is drawn,
+// not what a screen reader is told, nor its tree, eighty times a minute.
 LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 LRESULT CALLBACK noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 

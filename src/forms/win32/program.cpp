@@ -3,6 +3,7 @@
 // its windows stand, and the message loop.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "forms/toolkit.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
+#include "forms/win32/procedures.h"
 #include "forms/win32/text.h"
 
 namespace forms {
@@ -184,16 +186,19 @@ void WindowLabel::setCaption(std::string_view caption)
     checked(SetWindowTextW(label_.hwnd, win32::wide(caption).c_str()), "cannot set a label's caption");
     if (label_.autoSize)
         win32::fitToText(label_);
+    win32::describeForScreenReaders(*label_.form);
 }
 
 bool WindowLabel::visible() const
 {
-    return (GetWindowLongPtrW(label_.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    return !label_.hidden;
 }
 
 void WindowLabel::setVisible(bool visible)
 {
-    ShowWindow(label_.hwnd, visible ? SW_SHOWNA : SW_HIDE); // answers what it was, not success
+    checked(SetWindowSubclass(label_.hwnd, win32::labelProc, 1, visible ? 0 : 1), "cannot show or hide a label");
+    label_.hidden = !visible;
+    win32::invalidateUnder(label_.hwnd);
 }
 
 int run(const Form& startup)
