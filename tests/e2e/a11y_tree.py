@@ -1,5 +1,6 @@
 """Prints what a screen reader finds of one application over AT-SPI: each
-accessible object as role, name and text, indented by depth."""
+accessible object as role, name, text and description where it has one,
+indented by depth."""
 import sys
 
 import pyatspi
@@ -10,7 +11,10 @@ def walk(accessible, depth=0):
         text = accessible.queryText().getText(0, -1)
     except NotImplementedError:
         text = ''
-    print('  ' * depth + ' | '.join([accessible.getRoleName(), accessible.name, text.replace('\n', '\\n')]))
+    fields = [accessible.getRoleName(), accessible.name, text.replace('\n', '\\n')]
+    if accessible.description:
+        fields.append('described as ' + accessible.description)
+    print('  ' * depth + ' | '.join(fields))
     for i in range(accessible.childCount):
         walk(accessible.getChildAtIndex(i), depth + 1)
 

@@ -15,7 +15,13 @@ for M in "${MANAGERS[@]}"; do
   reads "  filler | Vorna Reminder |"
   reads "label | Days Till Vorna |"
   reads "label | 241 |"
-  ok "$M: the program's name, the reminder's title, heading and number"
+  reads "  filler | Vorna Reminder |  | described as 241 Days Till Vorna"
+  ok "$M: the program's name, the reminder's title, heading and number, and the count told with its heading"
+  # Eight toggles of the heading: what is drawn changes, not what a screen
+  # reader is told, nor its tree.
+  heard=$(timeout 30 /usr/bin/python3 "$HERE/a11y_events.py" "Vorna Reminder" 6) || fail "$M: could not listen: $heard"
+  [ "${heard%% *}" -le 2 ] || fail "$M: while the heading blinked eight times, a screen reader was told $heard"
+  ok "$M: the blinking heading tells a screen reader nothing ($heard)"
 
   open_about
   reads "| About the author, or out-patient whichever you prefer |"

@@ -35,7 +35,16 @@ ok "the reminder a tool window, About a dialog frame, neither owned by the other
 # "<< Back", and the note would take the label above it for its name.
 names=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^About the author' | cut -d'|' -f2-)
 [ ! -e "$DOWNLOADS/planted-dll-ran" ] || fail "answering the screen reader, vorna.exe ran the oleacc.dll that lay beside it"
-for expected in 'Button|Back' 'Edit|About the author' 'VornaPicture|Portrait of the author'; do
-  grep -qxF "$expected" <<<"$names" || fail "a screen reader is not told $expected; it is told: $(tr '\n' ';' <<<"$names")"
+# The button's and the note's roles are Windows' own reading (Wine's says
+# "client" of a button); the portrait's is the program's: a picture.
+for expected in 'Button\|Back\|.*' 'Edit\|About the author\|.*' 'VornaPicture\|Portrait of the author\|graphic'; do
+  grep -qxE "$expected" <<<"$names" || fail "a screen reader is not told ${expected//\\/}; it is told: $(tr '\n' ';' <<<"$names")"
 done
-ok "a screen reader is told the button's, the note's and the portrait's names, through the system's oleacc.dll, not the one beside the program"
+ok "a screen reader is told the button's, the note's and the portrait's names and what they are, through the system's oleacc.dll, not the one beside the program"
+
+# The count told with its heading. (What the blink tells a screen reader
+# cannot be heard under Wine: it sends no events of another process's
+# windows to a listener, for a window shown or hidden or anything else.)
+told=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^Vorna Reminder|window|' | cut -d'|' -f3)
+[[ $told =~ ^-?[0-9]+\ Days\ Till\ Vorna$ ]] || fail "a screen reader is told of the reminder: \"$told\""
+ok "a screen reader is told \"$told\" of the reminder"

@@ -8,10 +8,12 @@
  * "taskbar" is the shell's rule: a visible window is listed unless it is a
  * tool window or has an owner, and for all that if it asks to be.
  *
- * "winprobe names" prints instead what a screen reader is told of each
- * control of those windows, as a client of the accessibility API:
+ * "winprobe names" prints instead what a screen reader is told of each of
+ * those windows and of each of its controls, as a client of the
+ * accessibility API:
  *
- *   TITLE|CLASS|NAME
+ *   TITLE|window|DESCRIPTION
+ *   TITLE|CLASS|NAME|ROLE
  */
 #define COBJMACROS
 #include <stdio.h>
@@ -60,18 +62,21 @@ static BOOL CALLBACK print_window(HWND hwnd, LPARAM unused)
 
 static BOOL CALLBACK print_name(HWND control, LPARAM title)
 {
-    char class_name[64];
+    char class_name[64], role_text[64] = "";
     IAccessible *accessible = NULL;
     BSTR name = NULL;
-    VARIANT self;
+    VARIANT self, role;
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
+    VariantInit(&role);
     GetClassNameA(control, class_name, sizeof class_name);
     if (SUCCEEDED(AccessibleObjectFromWindow(control, OBJID_CLIENT, &IID_IAccessible, (void **)&accessible))) {
         IAccessible_get_accName(accessible, self, &name);
+        if (SUCCEEDED(IAccessible_get_accRole(accessible, self, &role)) && role.vt == VT_I4)
+            GetRoleTextA(role.lVal, role_text, sizeof role_text);
         IAccessible_Release(accessible);
     }
-    printf("%s|%s|%ls\n", (const char *)title, class_name, name ? name : L"");
+    printf("%s|%s|%ls|%s\n", (const char *)title, class_name, name ? name : L"", role_text);
     SysFreeString(name);
     return TRUE;
 }
@@ -80,8 +85,20 @@ static BOOL CALLBACK print_names(HWND hwnd, LPARAM unused)
 {
     (void)unused;
     char title[256];
-    if (IsWindowVisible(hwnd) && GetWindowTextA(hwnd, title, sizeof title))
-        EnumChildWindows(hwnd, print_name, (LPARAM)title);
+    IAccessible *accessible = NULL;
+    BSTR description = NULL;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    if (!IsWindowVisible(hwnd) || !GetWindowTextA(hwnd, title, sizeof title))
+        return TRUE;
+    if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, &IID_IAccessible, (void **)&accessible))) {
+        IAccessible_get_accDescription(accessible, self, &description);
+        IAccessible_Release(accessible);
+    }
+    printf("%s|window|%ls\n", title, description ? description : L"");
+    SysFreeString(description);
+    EnumChildWindows(hwnd, print_name, (LPARAM)title);
     return TRUE;
 }
 

@@ -30,14 +30,15 @@ inline void clickAt(QWidget* widget, QPoint pos)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, pos));
 }
 
-// Whether a widget draws anything at all: a transparent label that draws
-// nothing grabs as transparent pixels only.
+// Whether anything is drawn where a widget stands in its window: where a
+// transparent label draws nothing, the window shows one colour.
 inline bool drawsAnything(QWidget* widget)
 {
-    const QImage image = widget->grab().toImage();
+    auto* window = widget->window();
+    const QImage image = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
+            if (image.pixel(x, y) != image.pixel(0, 0))
                 return true;
     return false;
 }
