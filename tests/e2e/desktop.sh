@@ -6,6 +6,7 @@ VORNA=$(realpath "$1")
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
 SERVERS=()
+FAKED=() # the processes started with libfaketime
 
 cleanup() {
   local p
@@ -17,6 +18,7 @@ cleanup() {
     wait_for 10 sh -c "! kill -0 $p" || kill -KILL "$p" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  for p in "${FAKED[@]}"; do rm -f "/dev/shm/faketime_shm_$p" "/dev/shm/sem.faketime_sem_$p"; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -249,11 +251,14 @@ FAKETIME_LIB=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "l
 # start [VAR=value...] [faketime SPEC] [ARGS...]: starts vorna itself (not a
 # wrapper, so VORNA_PID is the program's own), with libfaketime's SPEC
 # ("@1998-07-03 12:00:00" to start there, "+0 x20" to run 20 times as fast).
+# libfaketime shares its clock with the program's children through a segment
+# and a semaphore in /dev/shm named by its process id, and removes them only
+# at a clean exit: the test removes those of the programs it killed.
 start() {
-  local vars=()
+  local vars=() faked=
   while [ $# -gt 0 ]; do
     if [ "$1" = faketime ]; then
-      vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); shift 2
+      vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); faked=1; shift 2
     elif [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then
       vars+=("$1"); shift
     else
@@ -263,6 +268,7 @@ start() {
   # As from a terminal: a script's background jobs would otherwise ignore SIGINT.
   env --default-signal "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
   VORNA_PID=$!
+  [ -z "$faked" ] || FAKED+=("$VORNA_PID")
 }
 
 # launch: start, then sets MAIN to the reminder's window id once it is on screen.
