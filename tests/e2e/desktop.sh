@@ -254,11 +254,12 @@ FAKETIME_LIB=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "l
 # libfaketime shares its clock with the program's children through a segment
 # and a semaphore in /dev/shm named by its process id, and removes them only
 # at a clean exit: the test removes those of the programs it killed.
+declare -A CLOCK_OF # by process id: the clock it was given, and when
 start() {
-  local vars=() faked=
+  local vars=() faked= clock="the real clock"
   while [ $# -gt 0 ]; do
     if [ "$1" = faketime ]; then
-      vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); faked=1; shift 2
+      vars+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$2"); faked=1; clock="libfaketime's FAKETIME=\"$2\""; shift 2
     elif [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then
       vars+=("$1"); shift
     else
@@ -268,6 +269,7 @@ start() {
   # As from a terminal: a script's background jobs would otherwise ignore SIGINT.
   env --default-signal "${vars[@]}" "$VORNA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
   VORNA_PID=$!
+  CLOCK_OF[$VORNA_PID]="$clock, started at $(date +%T.%3N)"
   [ -z "$faked" ] || FAKED+=("$VORNA_PID")
 }
 
@@ -315,11 +317,18 @@ outer_geometry() {
 
 screen_size() { xwininfo -root | awk '/^  Width/{w=$NF} /^  Height/{h=$NF} END{print w, h}'; }
 
-# exits_within SECONDS PID: waits for the process, then sets STATUS.
+# exits_within SECONDS PID: waits for the process, then sets STATUS. When it
+# gives up, WAITED_ON says where each of the process's threads waits, and on
+# what clock it was started: a program that does not end tells why from one
+# failure.
 exits_within() {
   local deadline=$((SECONDS + $1))
   while kill -0 "$2" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || return 1
+    [ $SECONDS -lt $deadline ] || {
+      WAITED_ON="$1 seconds for process $2 to end; its clock: ${CLOCK_OF[$2]:-not known}, now $(date +%T.%3N)
+$(blocked_in "$2")"
+      return 1
+    }
     sleep 0.05
   done
   STATUS=0
