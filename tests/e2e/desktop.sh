@@ -543,17 +543,20 @@ about_hidden() {
     fail "${CONTEXT:+$CONTEXT, }$1: the reminder is not active again; $(xprop -root _NET_ACTIVE_WINDOW)"
 }
 
-# snap_settled ID FILE: the window as the user sees it once it is drawn, that
-# is once two shots in a row agree.
-snap_settled() {
-  local try now before=
+# shot_settled FILE COMMAND...: COMMAND, which shoots a window into FILE,
+# until the window is drawn and two shots in a row agree.
+shot_settled() {
+  local file=$1 try now before=; shift
   for try in $(seq 50); do
-    snap "$1" "$2"
-    now=$(identify -format '%#' "$2")
+    shot_drawn "$file" "$@"
+    now=$(identify -format '%#' "$file")
     [ "$now" = "$before" ] && return 0
     before=$now
     sleep 0.1
   done
-  WAITED_ON="50 shots for two in a row alike"
-  fail "window $1 never settled"
+  WAITED_ON="50 shots for two in a row alike: $*"
+  fail "a window never settled"
 }
+
+# snap_settled ID FILE: the window as the user sees it once it is drawn.
+snap_settled() { shot_settled "$2" import -window "$1" "$2"; }
