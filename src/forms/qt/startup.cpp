@@ -21,6 +21,24 @@ void fatal(const std::string& cause)
     _exit(1);
 }
 
+namespace {
+
+// Qt's Wayland client can wait for ever as it closes its connection: its
+// reading thread, stopped just after the main thread prepared a read for it,
+// ends without cancelling that read, and its frame thread then waits in
+// wl_display_read_events for a reader that is gone. Seen at the end of the
+// minute on a busy machine. Once the program has ended, its windows are
+// hidden and nothing is left that the compositor does not take down itself
+// when the connection closes: the program leaves without the toolkit's
+// teardown.
+[[noreturn]] void leaveWayland(int status)
+{
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+} // namespace
+
 int run(const Form& startup)
 {
     // A screen reader announces the program by this name.
@@ -47,7 +65,10 @@ int run(const Form& startup)
 
     Program program;
     loadAndShow(program, startup);
-    return program.ended() ? 0 : app.exec();
+    const int status = program.ended() ? 0 : app.exec();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        leaveWayland(status);
+    return status;
 }
 
 } // namespace forms
