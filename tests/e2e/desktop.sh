@@ -283,14 +283,14 @@ launch() {
 }
 
 # wait_window TITLE-REGEX: the id of vorna's visible window with that title,
-# waiting up to WINDOW_WAIT seconds.
+# waiting up to WINDOW_WAIT seconds, or until the program has ended.
 # Asked again until the deadline: a search that meets a window going away
 # as it reads it (a manager's frame, another client's) ends with an X error,
 # which is no answer.
 wait_window() {
   local id deadline=$((SECONDS + ${WINDOW_WAIT:-20}))
   until id=$(timeout 5 xdotool search --all --onlyvisible --pid "$VORNA_PID" --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; do
-    [ $SECONDS -lt $deadline ] || return 1
+    [ $SECONDS -lt $deadline ] && kill -0 "$VORNA_PID" 2>/dev/null || return 1
     sleep 0.05
   done
   echo "$id"
