@@ -1,7 +1,9 @@
 # The main path, one table of checks run against each build: the windows'
 # sizes, where the reminder stands, its colour and texts, the count on the
 # dates the Linux tests use, the blink, the About window with mouse and
-# keyboard, no taskbar entries, and the end with status 0.
+# keyboard, no taskbar entries, and closing with status 0. The end by itself
+# after the minute is timed on each build's real clock, with its status, by
+# test_timers.sh and wine_test_timers.sh.
 source "$(dirname "$0")/both.sh"
 
 b_desktop 1024x768
@@ -70,11 +72,6 @@ b_close reminder
 exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the reminder was closed"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: closing ended it with status $STATUS"
 ok "$BUILD_NAME: About's close box unloads it, the next click loads it again; closing the reminder ends with status 0"
-
-b_launch faketime "+0 x20"
-exits_within 60 "$VORNA_PID" || fail "$BUILD_NAME: still running long after its minute"
-[ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
-ok "$BUILD_NAME: ends by itself after its minute, with status 0"
 
 # On a screen smaller than the window, the window keeps its size and the
 # centred place it asks for, off the screen's edges.

@@ -54,7 +54,15 @@ start_wine_desktop() {
 # the clock it started with, and times the program's timers by it. Its stat
 # calls are not faked: Wine would take its files for changed and rebuild the
 # prefix.
+#
+# Never on a clock faster than the real one: Wine's server times the
+# session's own start-up by it too (its services, and the ten seconds a
+# program waits for the desktop's process), and at twenty times as fast
+# those waits ran out under load: no desktop, and the program's first
+# window could not be made.
 wine_launch() {
+  local args=" $* "
+  [[ ! $args =~ " faketime "[^x]*" x"[0-9] ]] || fail "wine_launch $*: Wine's session cannot start on a faster clock"
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
   VORNA=$WINE launch NO_FAKE_STAT=1 "$@" "$EXE"
