@@ -152,6 +152,11 @@ std::vector<std::string> tabOrder(const FormDescription& form)
     return names;
 }
 
+WindowRole windowRole(const FormDescription& form)
+{
+    return form.borderStyle == BorderStyle::FixedDialog ? WindowRole::Dialog : WindowRole::Frame;
+}
+
 int pixels(double twips, double dotsPerInch)
 {
     return int(std::floor(twips * dotsPerInch / 1440.0 + 0.5 + 1e-6));

@@ -80,6 +80,11 @@ auto& named(Controls& controls, std::string_view name, const Form& form, std::st
 // of two at the same index, the one stored first.
 std::vector<std::string> tabOrder(const FormDescription& form);
 
+// What a screen reader is told a window is: a window with a dialog's border
+// is a dialog, whose texts it reads as it opens; any other is a frame.
+enum class WindowRole { Frame, Dialog };
+WindowRole windowRole(const FormDescription& form);
+
 // Twips to pixels at this many dots per inch (96 is 15 twips a pixel), to
 // the nearest pixel; a half goes up, whichever arithmetic led to it.
 int pixels(double twips, double dotsPerInch = 96);

@@ -12,10 +12,10 @@ for M in "${MANAGERS[@]}"; do
   : >"$WORK/tree.txt"
   reads "application | Vorna Reminder |"
   # Its window, one level below the application.
-  reads "  filler | Vorna Reminder |"
+  reads "  frame | Vorna Reminder |"
   reads "label | Days Till Vorna |"
   reads "label | 241 |"
-  reads "  filler | Vorna Reminder |  | described as 241 Days Till Vorna"
+  reads "  frame | Vorna Reminder |  | described as 241 Days Till Vorna"
   ok "$M: the program's name, the reminder's title, heading and number, and the count told with its heading"
   # Eight toggles of the heading: what is drawn changes, not what a screen
   # reader is told, nor its tree.
@@ -24,7 +24,7 @@ for M in "${MANAGERS[@]}"; do
   ok "$M: the blinking heading tells a screen reader nothing ($heard)"
 
   open_about
-  reads "| About the author, or out-patient whichever you prefer |"
+  reads "  dialog | About the author, or out-patient whichever you prefer |"
   reads "label | Written in C++ with Qt"
   reads "label | By: Tamsel |"
   reads "push button | Back |"
@@ -39,5 +39,33 @@ for M in "${MANAGERS[@]}"; do
       fail "$M: the title is not the caption: $(xprop -id "${window%%:*}" _NET_WM_NAME)"
   done
   ok "$M: window titles exactly the captions"
+
+  # What a screen reader follows as the user goes, step by step from the
+  # About window: each step's last focus event names what has the focus
+  # once it is done, and that is where the user is.
+  note=$(centre_of 2880 840 3735 2535)
+  steps=()
+  expected=()
+  while IFS='|' read -r step command focus; do
+    steps+=("$step=$command")
+    expected+=("$focus")
+  done <<STEPS
+Space on Back|xdotool key space|frame Vorna Reminder
+a click on the number|xdotool mousemove --window $MAIN $NUMBER click 1|push button Back
+Tab|xdotool key Tab|push button Back
+Shift+Tab|xdotool key shift+Tab|push button Back
+a click in the note|xdotool mousemove --window $ABOUT $note click 1|push button Back
+STEPS
+  timeout 120 /usr/bin/python3 "$HERE/a11y_focus.py" "Vorna Reminder" "${steps[@]}" >"$WORK/focus.txt" 2>&1 ||
+    fail "$M: could not follow the focus: $(cat "$WORK/focus.txt")"
+  i=0
+  while IFS='|' read -r step events focus; do
+    last=${events##*, }
+    [ "${last#* }" = "${expected[i]}" ] && [ "$focus" = "focused ${expected[i]}" ] ||
+      fail "$M, $step: a screen reader was told last: ${last:-nothing}; the focus is on ${focus#focused }, ${expected[i]} wanted; told, in order: $events"
+    i=$((i + 1))
+  done <"$WORK/focus.txt"
+  [ $i = ${#steps[@]} ] || fail "$M: $i steps followed of ${#steps[@]}: $(cat "$WORK/focus.txt")"
+  ok "$M: a screen reader is told last where the focus is, after Space on Back, a click, Tab, Shift+Tab and a click in the note"
   stop_vorna
 done

@@ -1,5 +1,8 @@
 // Windows and controls built from their descriptions.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QFocusEvent>
@@ -75,6 +78,7 @@ private:
 class FormWidget final : public Clickable<QWidget> {
 public:
     std::function<void()> closing;
+    QAccessible::Role role = QAccessible::Window;
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -84,6 +88,15 @@ protected:
             closing();
     }
 };
+
+// A window is a frame or a dialog to a screen reader, not a plain widget
+// in which it would find nothing to read as the window opens.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object)
+{
+    if (auto* form = dynamic_cast<FormWidget*>(object))
+        return new QAccessibleWidget(form, form->role);
+    return nullptr;
+}
 
 // Space presses the focused button, and so do Return and Enter, as in every
 // desktop dialog; that makes it neither the default nor the cancel button.
@@ -104,6 +117,14 @@ protected:
     }
 };
 
+void tellScreenReadersTheFocus()
+{
+    if (auto* focus = QApplication::focusWidget()) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // A click in a text box is the text box's, read-only or not: it gives it the
 // focus and never reaches the window beneath as the window's click.
 class TextBoxWidget final : public QPlainTextEdit {
@@ -114,8 +135,15 @@ protected:
     void focusInEvent(QFocusEvent* e) override
     {
         QPlainTextEdit::focusInEvent(e);
-        if (gotFocus)
-            gotFocus();
+        if (!gotFocus)
+            return;
+        gotFocus();
+        // A handler that moved the focus on did so inside this change of
+        // focus, and the toolkit tells screen readers of this one after it,
+        // as if the focus were here. Told again once this change is over,
+        // the last they hear is where the focus is.
+        if (!hasFocus())
+            QMetaObject::invokeMethod(this, &tellScreenReadersTheFocus, Qt::QueuedConnection);
     }
 
     void mousePressEvent(QMouseEvent* e) override
@@ -200,8 +228,10 @@ private:
 
     void addWindow()
     {
+        [[maybe_unused]] static const bool formsAccessible = (QAccessible::installFactory(accessibleForm), true);
         auto window = std::make_unique<FormWidget>();
         auto& w = *window;
+        w.role = windowRole(d_) == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
         w.setObjectName(QString::fromStdString(d_.name));
         // Both border styles are plain windows of fixed size with a close box
         // and no owner. Window managers keep a toolkit tool window (a utility
