@@ -16,7 +16,8 @@ EXE=$DOWNLOADS/vorna.exe
 start_wine_desktop 1024x768
 # Windows looks for a library in the program's folder first; Wine takes its
 # own unless told to prefer the one it finds.
-wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES;oleacc=n,b"
+# Wine's heap checks on: what the program frees is overwritten at once.
+wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES;oleacc=n,b" WINEDEBUG=err+heap
 main=$(probe 'Vorna Reminder')
 [ "$(field "$main" tool)" = 1 ] || fail "the reminder is not a tool window: $main"
 
@@ -48,3 +49,32 @@ ok "a screen reader is told the button's, the note's and the portrait's names an
 told=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^Vorna Reminder|window|' | cut -d'|' -f3)
 [[ $told =~ ^-?[0-9]+\ Days\ Till\ Vorna$ ]] || fail "a screen reader is told of the reminder: \"$told\""
 ok "a screen reader is told \"$told\" of the reminder"
+
+# A screen reader keeps the objects it was given. About is a dialog to it;
+# once About is closed with its close box and gone with its controls, the
+# object it still holds answers that it is no longer connected, and the
+# program goes on.
+mkfifo "$WORK/asked"
+"$WINE" "$PROBE" keep "About the author, or out-patient whichever you prefer" <"$WORK/asked" >"$WORK/kept" 2>/dev/null &
+keeper=$!
+exec 7>"$WORK/asked"
+answers() { [ "$(wc -l <"$WORK/kept")" -ge "$1" ]; }
+wait_for 20 answers 1 || fail "the kept object did not answer: $(cat "$WORK/kept")"
+[[ $(tr -d '\r' <"$WORK/kept") == "answer About the author, or out-patient whichever you prefer|dialog|"* ]] ||
+  fail "a screen reader is told of About: $(cat "$WORK/kept")"
+xdotool key alt+F4
+wait_for 10 sh -c "! '$WINE' '$PROBE' 2>/dev/null | grep -q '^About'" || fail "About's close box did not close it: $("$WINE" "$PROBE" 2>&1)"
+# Its controls go once the close has returned: asked until they are gone.
+gone=
+for ((asked = 2; asked <= 40; asked++)); do
+  echo >&7
+  wait_for 20 answers $asked || break
+  last=$(tail -1 "$WORK/kept" | tr -d '\r')
+  [[ $last == answer* ]] || { gone=$last; break; }
+  sleep 0.1
+done
+exec 7>&-
+wait "$keeper" 2>/dev/null || true
+kill -0 "$VORNA_PID" 2>/dev/null || fail "asked by a screen reader after About was closed, the program ended: $(tail -3 "$WORK/stderr")"
+[ "$gone" = "failed 0x800401FD" ] || fail "after About was closed, its object answers: ${gone:-$(tail -1 "$WORK/kept")}"
+ok "About is a dialog to a screen reader; closed, the object a reader kept answers CO_E_OBJNOTCONNECTED, and the program goes on"

@@ -12,8 +12,15 @@
  * those windows and of each of its controls, as a client of the
  * accessibility API:
  *
- *   TITLE|window|DESCRIPTION
+ *   TITLE|window|DESCRIPTION|ROLE
  *   TITLE|CLASS|NAME|ROLE
+ *
+ * "winprobe keep TITLE" keeps the accessible object of that window, as a
+ * screen reader does, and asks it for its description, name and role when
+ * it starts and again after each line it reads, until its input ends:
+ *
+ *   ANSWER NAME|ROLE|DESCRIPTION
+ *   failed 0xHRESULT
  */
 #define COBJMACROS
 #include <stdio.h>
@@ -92,18 +99,67 @@ static BOOL CALLBACK print_names(HWND hwnd, LPARAM unused)
     self.lVal = CHILDID_SELF;
     if (!IsWindowVisible(hwnd) || !GetWindowTextA(hwnd, title, sizeof title))
         return TRUE;
+    char role_text[64] = "";
+    VARIANT role;
+    VariantInit(&role);
     if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, &IID_IAccessible, (void **)&accessible))) {
         IAccessible_get_accDescription(accessible, self, &description);
+        if (SUCCEEDED(IAccessible_get_accRole(accessible, self, &role)) && role.vt == VT_I4)
+            GetRoleTextA(role.lVal, role_text, sizeof role_text);
         IAccessible_Release(accessible);
     }
-    printf("%s|window|%ls\n", title, description ? description : L"");
+    printf("%s|window|%ls|%s\n", title, description ? description : L"", role_text);
     SysFreeString(description);
     EnumChildWindows(hwnd, print_name, (LPARAM)title);
     return TRUE;
 }
 
+/* One answer of a kept object: its name, role and description, or the
+ * first failure. */
+static void ask(IAccessible *accessible)
+{
+    VARIANT self, role;
+    BSTR name = NULL, description = NULL;
+    char role_text[64] = "";
+    HRESULT result;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VariantInit(&role);
+    if (FAILED(result = IAccessible_get_accDescription(accessible, self, &description)) ||
+        FAILED(result = IAccessible_get_accName(accessible, self, &name)) ||
+        FAILED(result = IAccessible_get_accRole(accessible, self, &role))) {
+        printf("failed 0x%08lX\n", (unsigned long)result);
+    } else {
+        if (role.vt == VT_I4)
+            GetRoleTextA(role.lVal, role_text, sizeof role_text);
+        printf("answer %ls|%s|%ls\n", name ? name : L"", role_text, description ? description : L"");
+    }
+    fflush(stdout);
+    SysFreeString(name);
+    SysFreeString(description);
+}
+
+static int keep(const char *title)
+{
+    IAccessible *accessible = NULL;
+    char line[256];
+    const HWND hwnd = FindWindowA(NULL, title);
+    CoInitialize(NULL);
+    if (!hwnd || FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, &IID_IAccessible, (void **)&accessible))) {
+        printf("no accessible window %s\n", title);
+        return 1;
+    }
+    ask(accessible);
+    while (fgets(line, sizeof line, stdin))
+        ask(accessible);
+    IAccessible_Release(accessible);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 2 && strcmp(argv[1], "keep") == 0)
+        return keep(argv[2]);
     if (argc > 1 && strcmp(argv[1], "names") == 0) {
         CoInitialize(NULL);
         EnumWindows(print_names, 0);

@@ -10,6 +10,8 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 #include "forms/win32/fatal.h"
@@ -45,10 +47,20 @@ bool isSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// Everything is the standard object's but what is told in its place.
+// What a control's subclass tells, shared with every object handed out for
+// it: a client may hold one long after the control was destroyed.
+struct Telling {
+    Told told;
+    std::atomic<bool> controlGone = false;
+};
+
+constexpr UINT_PTR toldId = 2; // the subclass's
+
+// Everything is the standard object's but what is told in its place, and
+// nothing once the control is gone.
 class Retold final : public IAccessible {
 public:
-    Retold(IAccessible* standard, const Told& told) : standard_(standard), told_(told) {}
+    Retold(IAccessible* standard, std::shared_ptr<const Telling> telling) : standard_(standard), telling_(std::move(telling)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
@@ -72,61 +84,76 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (!isSelf(child) || told_.name.empty())
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        if (!isSelf(child) || telling_->told.name.empty())
             return standard_->get_accName(child, name);
-        return told(told_.name, name);
+        return told(telling_->told.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
-        if (!isSelf(child) || !told_.description)
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        if (!isSelf(child) || !telling_->told.description)
             return standard_->get_accDescription(child, description);
-        return told(*told_.description, description);
+        return told(*telling_->told.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        if (!isSelf(child) || !told_.role)
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        if (!isSelf(child) || !telling_->told.role)
             return standard_->get_accRole(child, role);
         if (!role)
             return E_POINTER;
         role->vt = VT_I4;
-        role->lVal = told_.role;
+        role->lVal = telling_->told.role;
         return S_OK;
     }
 
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return standard_->GetTypeInfo(i, l, t); }
+    // The rest is the standard object's while the control lives.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return relay(&IAccessible::GetTypeInfoCount, n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return relay(&IAccessible::GetTypeInfo, i, l, t); }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT n, LCID l, DISPID* ids) override
     {
-        return standard_->GetIDsOfNames(iid, names, n, l, ids);
+        return relay(&IAccessible::GetIDsOfNames, iid, names, n, l, ids);
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID l, WORD flags, DISPPARAMS* p, VARIANT* r, EXCEPINFO* e, UINT* a) override
     {
-        return standard_->Invoke(id, iid, l, flags, p, r, e, a);
+        return relay(&IAccessible::Invoke, id, iid, l, flags, p, r, e, a);
     }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return standard_->get_accParent(p); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return standard_->get_accChildCount(n); }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return standard_->get_accChild(c, d); }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return standard_->get_accValue(c, v); }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return standard_->get_accState(c, s); }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return standard_->get_accHelp(c, h); }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override { return standard_->get_accHelpTopic(f, c, t); }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override { return standard_->get_accKeyboardShortcut(c, k); }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* c) override { return standard_->get_accFocus(c); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* c) override { return standard_->get_accSelection(c); }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override { return standard_->get_accDefaultAction(c, a); }
-    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return standard_->accSelect(f, c); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return relay(&IAccessible::get_accParent, p); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return relay(&IAccessible::get_accChildCount, n); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return relay(&IAccessible::get_accChild, c, d); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return relay(&IAccessible::get_accValue, c, v); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return relay(&IAccessible::get_accState, c, s); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return relay(&IAccessible::get_accHelp, c, h); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override { return relay(&IAccessible::get_accHelpTopic, f, c, t); }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override { return relay(&IAccessible::get_accKeyboardShortcut, c, k); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* c) override { return relay(&IAccessible::get_accFocus, c); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* c) override { return relay(&IAccessible::get_accSelection, c); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override { return relay(&IAccessible::get_accDefaultAction, c, a); }
+    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return relay(&IAccessible::accSelect, f, c); }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override
     {
-        return standard_->accLocation(x, y, w, h, c);
+        return relay(&IAccessible::accLocation, x, y, w, h, c);
     }
-    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return standard_->accNavigate(d, s, e); }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return standard_->accHitTest(x, y, c); }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return standard_->accDoDefaultAction(c); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return standard_->put_accName(c, n); }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return standard_->put_accValue(c, v); }
+    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return relay(&IAccessible::accNavigate, d, s, e); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return relay(&IAccessible::accHitTest, x, y, c); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return relay(&IAccessible::accDoDefaultAction, c); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return relay(&IAccessible::put_accName, c, n); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return relay(&IAccessible::put_accValue, c, v); }
 
 private:
     ~Retold() { standard_->Release(); }
+
+    bool gone() const { return telling_->controlGone; }
+
+    template <typename Method, typename... Args>
+    HRESULT relay(Method method, Args... args)
+    {
+        return gone() ? CO_E_OBJNOTCONNECTED : (standard_->*method)(args...);
+    }
 
     static HRESULT told(const std::wstring& text, BSTR* answer)
     {
@@ -138,19 +165,20 @@ private:
 
     LONG references_ = 1;
     IAccessible* standard_;
-    Told told_;
+    std::shared_ptr<const Telling> telling_;
 };
 
 LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
-    const auto* told = reinterpret_cast<const Told*>(data);
+    auto* telling = reinterpret_cast<std::shared_ptr<Telling>*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, toldProc, id);
-        delete told;
+        (*telling)->controlGone = true;
+        delete telling;
     } else if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT && library().loaded()) {
         IAccessible* standard = nullptr;
         if (SUCCEEDED(library().standardObject(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
-            auto* retold = new Retold(standard, *told);
+            auto* retold = new Retold(standard, *telling);
             const LRESULT result = library().resultFrom(IID_IAccessible, wParam, retold);
             retold->Release();
             return result;
@@ -161,9 +189,22 @@ LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 
 } // namespace
 
-void tellScreenReaders(HWND control, Told told)
+std::shared_ptr<Told> tellScreenReaders(HWND control, Told told)
 {
-    checked(SetWindowSubclass(control, toldProc, 2, DWORD_PTR(new Told(std::move(told)))), "cannot tell screen readers of a control");
+    auto telling = std::make_unique<std::shared_ptr<Telling>>(std::make_shared<Telling>());
+    (*telling)->told = std::move(told);
+    std::shared_ptr<Told> kept(*telling, &(*telling)->told);
+    checked(SetWindowSubclass(control, toldProc, toldId, DWORD_PTR(telling.get())), "cannot tell screen readers of a control");
+    telling.release();
+    return kept;
+}
+
+void retellDescription(HWND control, Told& told, std::wstring description)
+{
+    if (told.description == description)
+        return;
+    told.description = std::move(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace forms::win32

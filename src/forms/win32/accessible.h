@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace forms::win32 {
@@ -15,12 +17,18 @@ namespace forms::win32 {
 struct Told {
     std::wstring name;
     long role = 0; // ROLE_SYSTEM_...
-    const std::wstring* description = nullptr; // read afresh at each question
+    std::optional<std::wstring> description;
 };
 
 // From now on an accessibility client that asks for the control is told
 // this; everything else it is told is what Windows tells of the control by
-// itself.
-void tellScreenReaders(HWND control, Told told);
+// itself. Once the control is destroyed, an object a client still holds
+// answers CO_E_OBJNOTCONNECTED. What is told can be changed through what is
+// returned.
+std::shared_ptr<Told> tellScreenReaders(HWND control, Told told);
+
+// The description told of a control from now on; when it changes, screen
+// readers are told it did.
+void retellDescription(HWND control, Told& told, std::wstring description);
 
 } // namespace forms::win32

@@ -55,8 +55,8 @@ public:
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
         layOut(*f_, f_->dpi);
+        f_->told = tellScreenReaders(f_->hwnd, {.role = windowRole(d_) == WindowRole::Dialog ? ROLE_SYSTEM_DIALOG : 0});
         describeForScreenReaders(*f_);
-        tellScreenReaders(f_->hwnd, {.description = &f_->description});
         return std::move(f_);
     }
 

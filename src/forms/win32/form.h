@@ -14,6 +14,7 @@
 
 #include "forms/description.h"
 #include "forms/toolkit.h"
+#include "forms/win32/accessible.h"
 #include "forms/win32/gdi.h"
 
 namespace forms {
@@ -82,7 +83,7 @@ struct LoadedForm {
 
     FormEvents events; // how the window reaches the program
 
-    std::wstring description; // what a screen reader is told of the window beside its title
+    std::shared_ptr<win32::Told> told; // what screen readers are told of the window
 
     bool pressed = false; // the left button went down on the window's own surface
     HWND cameFrom = nullptr; // the window that was active when it was last shown

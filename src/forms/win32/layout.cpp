@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/win32/accessible.h"
 #include "forms/win32/faces.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
@@ -84,10 +85,7 @@ void describeForScreenReaders(LoadedForm& form)
         caption.resize(size_t(length));
         description += (description.empty() ? L"" : L" ") + caption;
     }
-    if (description == form.description)
-        return;
-    form.description = description;
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, form.hwnd, OBJID_CLIENT, CHILDID_SELF);
+    retellDescription(form.hwnd, *form.told, std::move(description));
 }
 
 void fitToText(const LoadedLabel& label)
