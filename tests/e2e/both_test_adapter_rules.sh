@@ -95,6 +95,15 @@ row txtNote_GotFocus r_click Rules $NOTE
 row cmdHide_Click r_keys Tab Return
 row txtNote_GotFocus r_keys Tab
 row Form_Click r_click Rules $LABEL
+# Left and come back to, a window gives the focus back to the control that
+# had it: the note, which says so again.
+leave_from_the_note() {
+  r_keys Tab
+  r_click Rules $NOTE
+  said txtNote_GotFocus "$before" || fail "$BUILD_NAME: a click in the note after Tab: $(since "$before")"
+  r_click Control $SURFACE
+}
+row "txtNote_GotFocus txtNote_GotFocus" leave_from_the_note
 
 # Closed by the user: unloaded, its timer stopped; the other window's timer
 # ticks on meanwhile, and the next show loads it afresh.

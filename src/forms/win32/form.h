@@ -52,6 +52,7 @@ struct LoadedForm {
     std::map<std::string, LoadedLabel, std::less<>> labels;
     std::map<std::string, HWND, std::less<>> focusable;
     std::vector<HWND> tabOrder; // the controls that take the focus, by tab position
+    HWND focusWhenLeft = nullptr; // the control that had the focus when the window was last active
 
     // Where each control stands and the font it is written in, in the
     // description's terms: laid out again in pixels when the DPI changes.

@@ -158,14 +158,23 @@ void OnClose(HWND hwnd)
     f.events.closed();
 }
 
-// On activation the focus goes to the first control in tab order.
+// On activation the focus goes back to the control that had it when the
+// window was left, as in a dialog, and the first time to the first control
+// in tab order. A screen reader then hears where the user left off, not
+// the first control on the way to it.
 void OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
 {
     auto& f = *formOf(hwnd);
-    if (state != WA_INACTIVE && !minimized && !f.tabOrder.empty())
-        SetFocus(f.tabOrder.front()); // answers the control that had the focus, none at first
-    else
+    if (state == WA_INACTIVE) {
+        // Still the window's at this point: it loses the focus after.
+        if (const HWND focus = GetFocus(); focus && IsChild(hwnd, focus))
+            f.focusWhenLeft = focus;
         FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
+    } else if (!minimized && !f.tabOrder.empty()) {
+        SetFocus(f.focusWhenLeft ? f.focusWhenLeft : f.tabOrder.front()); // answers the control that had the focus, none at first
+    } else {
+        FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
+    }
 }
 
 // On a screen smaller than the window, the window keeps its size, off the
