@@ -99,6 +99,8 @@ const Form frmAbout{
                 .accessibleName = "Portrait of the author",
             },
         },
+        // Told with its title as it opens: "By: Tamsel Written in C++ with ... Portrait of the author".
+        .describedBy{"lblTamsel", "lblWritten", "imgPelloran"},
     },
     .handlers{
         HANDLER(Form_Load),

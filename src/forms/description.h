@@ -103,7 +103,8 @@ struct FormDescription {
     Rect client;
     std::vector<Control> controls; // in stacking order: a later one lies above
     // What a screen reader tells of the window beside its title: the
-    // captions of these labels, in this order, as they are at the time.
+    // captions of these labels, as they are at the time, and the names of
+    // these pictures, in this order.
     std::vector<std::string> describedBy;
 };
 

@@ -152,9 +152,21 @@ std::vector<std::string> tabOrder(const FormDescription& form)
     return names;
 }
 
-WindowRole windowRole(const FormDescription& form)
+std::string screenReaderDescription(const FormDescription& form,
+                                    const std::function<std::string(std::string_view label)>& captionOf)
 {
-    return form.borderStyle == BorderStyle::FixedDialog ? WindowRole::Dialog : WindowRole::Frame;
+    std::string description;
+    for (const auto& name : form.describedBy)
+        for (const auto& control : form.controls) {
+            std::string told;
+            if (const auto* label = std::get_if<Label>(&control); label && label->name == name)
+                told = captionOf(name);
+            else if (const auto* image = std::get_if<Image>(&control); image && image->name == name)
+                told = image->accessibleName;
+            if (!told.empty())
+                description += (description.empty() ? "" : " ") + told;
+        }
+    return description;
 }
 
 int pixels(double twips, double dotsPerInch)

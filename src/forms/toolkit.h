@@ -80,10 +80,12 @@ auto& named(Controls& controls, std::string_view name, const Form& form, std::st
 // of two at the same index, the one stored first.
 std::vector<std::string> tabOrder(const FormDescription& form);
 
-// What a screen reader is told a window is: a window with a dialog's border
-// is a dialog, whose texts it reads as it opens; any other is a frame.
-enum class WindowRole { Frame, Dialog };
-WindowRole windowRole(const FormDescription& form);
+// What a screen reader is told of a window beside its title, and reads
+// with it as the window opens: the captions of the labels that describe it,
+// as they are now (captionOf gives each), and the names of its pictures
+// that do, in the order the window's description gives them.
+std::string screenReaderDescription(const FormDescription& form,
+                                    const std::function<std::string(std::string_view label)>& captionOf);
 
 // Twips to pixels at this many dots per inch (96 is 15 twips a pixel), to
 // the nearest pixel; a half goes up, whichever arithmetic led to it.

@@ -12,10 +12,10 @@ for M in "${MANAGERS[@]}"; do
   : >"$WORK/tree.txt"
   reads "application | Vorna Reminder |"
   # Its window, one level below the application.
-  reads "  frame | Vorna Reminder |"
+  reads "  dialog | Vorna Reminder |"
   reads "label | Days Till Vorna |"
   reads "label | 241 |"
-  reads "  frame | Vorna Reminder |  | described as 241 Days Till Vorna"
+  reads "  dialog | Vorna Reminder |  | described as 241 Days Till Vorna"
   ok "$M: the program's name, the reminder's title, heading and number, and the count told with its heading"
   # Eight toggles of the heading: what is drawn changes, not what a screen
   # reader is told, nor its tree.
@@ -24,7 +24,7 @@ for M in "${MANAGERS[@]}"; do
   ok "$M: the blinking heading tells a screen reader nothing ($heard)"
 
   open_about
-  reads "  dialog | About the author, or out-patient whichever you prefer |"
+  reads "  dialog | About the author, or out-patient whichever you prefer |  | described as By: Tamsel Written in C++ with Qt"
   reads "label | Written in C++ with Qt"
   reads "label | By: Tamsel |"
   reads "push button | Back |"
@@ -50,7 +50,7 @@ for M in "${MANAGERS[@]}"; do
     steps+=("$step=$command")
     expected+=("$focus")
   done <<STEPS
-Space on Back|xdotool key space|frame Vorna Reminder
+Space on Back|xdotool key space|dialog Vorna Reminder
 a click on the number|xdotool mousemove --window $MAIN $NUMBER click 1|push button Back
 Tab|xdotool key Tab|push button Back
 Shift+Tab|xdotool key shift+Tab|push button Back

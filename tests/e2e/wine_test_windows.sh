@@ -46,9 +46,14 @@ ok "a screen reader is told the button's, the note's and the portrait's names an
 # The count told with its heading. (What the blink tells a screen reader
 # cannot be heard under Wine: it sends no events of another process's
 # windows to a listener, for a window shown or hidden or anything else.)
-told=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^Vorna Reminder|window|' | cut -d'|' -f3)
-[[ $told =~ ^-?[0-9]+\ Days\ Till\ Vorna$ ]] || fail "a screen reader is told of the reminder: \"$told\""
-ok "a screen reader is told \"$told\" of the reminder"
+windows=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '|window|')
+told=$(grep '^Vorna Reminder|window|' <<<"$windows" | cut -d'|' -f3-)
+[[ $told =~ ^-?[0-9]+\ Days\ Till\ Vorna\|dialog$ ]] || fail "a screen reader is told of the reminder: \"$told\""
+# About as it opens: its credit, its version line and its portrait.
+about_told=$(grep '^About the author, or out-patient whichever you prefer|window|' <<<"$windows" | cut -d'|' -f3-)
+[[ $about_told =~ ^By:\ Tamsel\ Written\ in\ C\+\+\ with\ .+\ Portrait\ of\ the\ author\|dialog$ ]] ||
+  fail "a screen reader is told of About: \"$about_told\""
+ok "a screen reader is told of the reminder, a dialog: \"${told%|*}\"; of About, a dialog: \"${about_told%|*}\""
 
 # A screen reader keeps the objects it was given. About is a dialog to it;
 # once About is closed with its close box and gone with its controls, the

@@ -78,7 +78,6 @@ private:
 class FormWidget final : public Clickable<QWidget> {
 public:
     std::function<void()> closing;
-    QAccessible::Role role = QAccessible::Window;
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -89,12 +88,14 @@ protected:
     }
 };
 
-// A window is a frame or a dialog to a screen reader, not a plain widget
-// in which it would find nothing to read as the window opens.
+// Each window is a dialog to a screen reader: a fixed window that shows a
+// few texts, which a reader tells with its title as it opens, on the
+// braille line as in speech. A plain widget it would tell by its title
+// alone, and a frame on the braille line too.
 QAccessibleInterface* accessibleForm(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<FormWidget*>(object))
-        return new QAccessibleWidget(form, form->role);
+        return new QAccessibleWidget(form, QAccessible::Dialog);
     return nullptr;
 }
 
@@ -211,6 +212,7 @@ public:
         for (const auto& control : d_.controls)
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
+        tieDescribingLabels();
         describeForScreenReaders(*f_);
         return std::move(f_);
     }
@@ -231,7 +233,6 @@ private:
         [[maybe_unused]] static const bool formsAccessible = (QAccessible::installFactory(accessibleForm), true);
         auto window = std::make_unique<FormWidget>();
         auto& w = *window;
-        w.role = windowRole(d_) == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
         w.setObjectName(QString::fromStdString(d_.name));
         // Both border styles are plain windows of fixed size with a close box
         // and no owner. Window managers keep a toolkit tool window (a utility
@@ -340,6 +341,16 @@ private:
         setAccessibleName(*image, d.accessibleName);
     }
 
+    // A label that describes its window is the window's to a screen reader,
+    // told with its title: a reader that finds it loose reads it instead,
+    // and leaves out one of a word or two, as the count.
+    void tieDescribingLabels()
+    {
+        for (const auto& name : d_.describedBy)
+            if (const auto it = f_->labels.find(name); it != f_->labels.end())
+                it->second.widget->setBuddy(f_->widget.get());
+    }
+
     void setTabOrder()
     {
         QWidget* before = nullptr;
@@ -361,11 +372,8 @@ std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events)
 
 void describeForScreenReaders(LoadedForm& form)
 {
-    QStringList captions;
-    for (const auto& name : form.form->description.describedBy)
-        if (const auto it = form.labels.find(name); it != form.labels.end() && !it->second.widget->text().isEmpty())
-            captions << it->second.widget->text();
-    form.widget->setAccessibleDescription(captions.join(QLatin1Char(' ')));
+    form.widget->setAccessibleDescription(QString::fromStdString(screenReaderDescription(
+        form.form->description, [&](std::string_view name) { return form.labels.find(name)->second.widget->text().toStdString(); })));
 }
 
 } // namespace forms

@@ -191,11 +191,12 @@ LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 
 std::shared_ptr<Told> tellScreenReaders(HWND control, Told told)
 {
-    auto telling = std::make_unique<std::shared_ptr<Telling>>(std::make_shared<Telling>());
-    (*telling)->told = std::move(told);
-    std::shared_ptr<Told> kept(*telling, &(*telling)->told);
-    checked(SetWindowSubclass(control, toldProc, toldId, DWORD_PTR(telling.get())), "cannot tell screen readers of a control");
-    telling.release();
+    auto shared = std::make_shared<Telling>();
+    shared->told = std::move(told);
+    std::shared_ptr<Told> kept(shared, &shared->told);
+    // The subclass's own, deleted as the control is destroyed; a failure here is fatal.
+    checked(SetWindowSubclass(control, toldProc, toldId, DWORD_PTR(new std::shared_ptr<Telling>(std::move(shared)))),
+            "cannot tell screen readers of a control");
     return kept;
 }
 

@@ -55,7 +55,8 @@ public:
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
         layOut(*f_, f_->dpi);
-        f_->told = tellScreenReaders(f_->hwnd, {.role = windowRole(d_) == WindowRole::Dialog ? ROLE_SYSTEM_DIALOG : 0});
+        // A dialog, as on every toolkit: a reader tells its texts with its title.
+        f_->told = tellScreenReaders(f_->hwnd, {.role = ROLE_SYSTEM_DIALOG});
         describeForScreenReaders(*f_);
         return std::move(f_);
     }

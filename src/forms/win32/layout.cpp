@@ -11,6 +11,7 @@
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
 #include "forms/win32/procedures.h"
+#include "forms/win32/text.h"
 
 namespace forms::win32 {
 
@@ -73,19 +74,16 @@ void fitToClientArea(HWND hwnd, const LoadedForm& form)
 
 void describeForScreenReaders(LoadedForm& form)
 {
-    std::wstring description;
-    for (const auto& name : form.form->description.describedBy) {
-        const auto it = form.labels.find(name);
+    const auto captionOf = [&](std::string_view name) {
+        const HWND label = form.labels.find(name)->second.hwnd;
         // Answers a length, 0 for an empty caption: nothing to tell a failure by.
-        const int length = it == form.labels.end() ? 0 : GetWindowTextLengthW(it->second.hwnd);
-        if (length == 0)
-            continue;
+        const int length = GetWindowTextLengthW(label);
         std::wstring caption(size_t(length) + 1, L'\0');
-        GetWindowTextW(it->second.hwnd, caption.data(), length + 1);
+        GetWindowTextW(label, caption.data(), length + 1);
         caption.resize(size_t(length));
-        description += (description.empty() ? L"" : L" ") + caption;
-    }
-    retellDescription(form.hwnd, *form.told, std::move(description));
+        return narrow(caption);
+    };
+    retellDescription(form.hwnd, *form.told, wide(screenReaderDescription(form.form->description, captionOf)));
 }
 
 void fitToText(const LoadedLabel& label)
