@@ -83,3 +83,49 @@ wait "$keeper" 2>/dev/null || true
 kill -0 "$VORNA_PID" 2>/dev/null || fail "asked by a screen reader after About was closed, the program ended: $(tail -3 "$WORK/stderr")"
 [ "$gone" = "failed 0x800401FD" ] || fail "after About was closed, its object answers: ${gone:-$(tail -1 "$WORK/kept")}"
 ok "About is a dialog to a screen reader; closed, the object a reader kept answers CO_E_OBJNOTCONNECTED, and the program goes on"
+
+# What a screen reader follows as the user goes, step by step: the focus
+# and activation events, each step's last naming what has the focus once
+# it is done; the second showing of About goes straight to Back.
+"$WINE" "$PROBE" listen >"$WORK/heard" 2>/dev/null &
+wait_for 20 grep -q '^listening' "$WORK/heard" || fail "cannot listen to focus events: $(cat "$WORK/heard")"
+step=0
+heard_since() { [ "$(wc -l <"$WORK/heard")" -gt "$1" ]; }
+marked() { tr -d '\r' <"$WORK/heard" | grep -qx "mark $1"; }
+# follow ACTION...: the action, then HEARD set to what was heard for it, up
+# to a mark sent once the program's thread has done all the action set off.
+follow() {
+  local start
+  step=$((step + 1))
+  start=$(wc -l <"$WORK/heard")
+  "$@"
+  wait_for 20 heard_since "$start" || fail "step $step, $*: nothing heard"
+  "$WINE" "$PROBE" settle "Vorna Reminder" $step >/dev/null 2>&1 || fail "step $step, $*: the program did not answer"
+  wait_for 20 marked $step || fail "step $step, $*: no mark heard"
+  HEARD=$(tail -n +$((start + 1)) "$WORK/heard" | tr -d '\r' | sed '/^mark /,$d')
+}
+click_in() {
+  local x y
+  read -r x y _ <<<"$(field "$(probe "$1")" client)"
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+active_focus() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' | grep '|active 1|' | sed 's/.*|focus //'; }
+note=$(centre_of 2880 840 3735 2535)
+while IFS='|' read -r name action wanted; do
+  eval "follow $action"
+  focus=$(active_focus)
+  last=$(tail -1 <<<"$HEARD")
+  [ "$last" = "focused $wanted" ] && [ "$focus" = "$wanted" ] ||
+    fail "$name: a screen reader was told last: ${last:-nothing}; the focus is on ${focus:-nothing}, $wanted wanted; told, in order: $(tr '\n' ';' <<<"$HEARD")"
+  # Shown again, About gives the focus straight back to Back.
+  [ "$name" != "a click on the number again" ] || ! grep -q '^focused Edit' <<<"$HEARD" ||
+    fail "$name: the focus went by the note: $(tr '\n' ';' <<<"$HEARD")"
+done <<STEPS
+a click on the number|click_in 'Vorna Reminder' $NUMBER|Button << Back
+Tab|xdotool key Tab|Button << Back
+Shift+Tab|xdotool key shift+Tab|Button << Back
+Space on Back|xdotool key space|VornaForm Vorna Reminder
+a click on the number again|click_in 'Vorna Reminder' $NUMBER|Button << Back
+a click in the note|click_in 'About the author.*' $note|Button << Back
+STEPS
+ok "a screen reader is told last where the focus is, after a click, Tab, Shift+Tab, Space on Back, a click again (straight to Back) and a click in the note"

@@ -21,9 +21,21 @@
  *
  *   ANSWER NAME|ROLE|DESCRIPTION
  *   failed 0xHRESULT
+ *
+ * "winprobe listen" follows what a screen reader follows, the focus and
+ * the active window of every other process, one line each as they come:
+ *
+ *   focused CLASS TEXT
+ *   foreground TITLE
+ *   mark N
+ *
+ * "winprobe settle TITLE N" waits until the thread of that window has
+ * done all it was doing, then sends a mark N the listener tells after
+ * everything that thread told before: the end of a step.
  */
 #define COBJMACROS
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <windows.h>
 #include <initguid.h>
@@ -156,10 +168,65 @@ static int keep(const char *title)
     return 0;
 }
 
+/* Beyond the system's events: the first an OEM may define. */
+#define MARK_EVENT 0x0101
+
+static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND hwnd, LONG object, LONG child, DWORD thread, DWORD time)
+{
+    char class_name[64] = "", text[256] = "";
+    (void)hook, (void)thread, (void)time;
+    if (event == MARK_EVENT) {
+        printf("mark %ld\n", (long)child);
+    } else if (event == EVENT_OBJECT_FOCUS && object == OBJID_CLIENT) {
+        GetClassNameA(hwnd, class_name, sizeof class_name);
+        text_of(hwnd, text, sizeof text);
+        printf("focused %s %s\n", class_name, text);
+    } else if (event == EVENT_SYSTEM_FOREGROUND) {
+        text_of(hwnd, text, sizeof text);
+        printf("foreground %s\n", text);
+    }
+    fflush(stdout);
+}
+
+static int listen_to_focus(void)
+{
+    MSG message;
+    if (!SetWinEventHook(EVENT_SYSTEM_FOREGROUND, MARK_EVENT, NULL, heard, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS) ||
+        !SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, NULL, heard, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS)) {
+        printf("cannot listen\n");
+        return 1;
+    }
+    printf("listening\n");
+    fflush(stdout);
+    while (GetMessageA(&message, NULL, 0, 0) > 0)
+        DispatchMessageA(&message);
+    return 0;
+}
+
+static int settle(const char *title, long mark)
+{
+    DWORD_PTR answer;
+    const HWND hwnd = FindWindowA(NULL, title);
+    /* A message sent is answered when the thread next asks for one: once
+     * what it was doing is done, and again after anything that queued. */
+    for (int i = 0; i < 2; ++i)
+        if (!hwnd || !SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer)) {
+            printf("no answer from %s\n", title);
+            return 1;
+        }
+    const HWND own = CreateWindowA("STATIC", "winprobe mark", 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL);
+    NotifyWinEvent(MARK_EVENT, own, OBJID_CLIENT, mark);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 2 && strcmp(argv[1], "keep") == 0)
         return keep(argv[2]);
+    if (argc > 1 && strcmp(argv[1], "listen") == 0)
+        return listen_to_focus();
+    if (argc > 3 && strcmp(argv[1], "settle") == 0)
+        return settle(argv[2], atol(argv[3]));
     if (argc > 1 && strcmp(argv[1], "names") == 0) {
         CoInitialize(NULL);
         EnumWindows(print_names, 0);
