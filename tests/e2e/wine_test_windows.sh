@@ -1,9 +1,10 @@
 # What only Windows says of the Windows program's windows, through a probe of
 # the test's own: the reminder a tool window, About a dialog frame, neither
 # owned by the other, and the focus on the << Back button itself after a
-# click; what a screen reader is told of About's controls, with someone
-# else's accessibility library beside the program. The checks both
-# builds share are in both_test_main_path.sh.
+# click; what a screen reader is told of both windows and About's controls,
+# with someone else's accessibility library beside the program; an object
+# a reader keeps after About is closed; the focus events a reader follows.
+# The checks both builds share are in both_test_main_path.sh.
 source "$(dirname "$0")/wine.sh"
 
 # As a user has it: unpacked in a Downloads folder, where someone else's
