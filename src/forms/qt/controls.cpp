@@ -118,12 +118,18 @@ protected:
     }
 };
 
-void tellScreenReadersTheFocus()
+// What screen readers are told, less a focus change for a widget that no
+// longer has the focus when it is told. A GotFocus handler that moves the
+// focus on does so inside the change that brought the focus, and the
+// toolkit tells of that change after the one the handler made: a reader
+// that follows the last would keep the focus where it no longer is.
+void tellScreenReaders(QAccessibleEvent* event)
 {
-    if (auto* focus = QApplication::focusWidget()) {
-        QAccessibleEvent event(focus, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (event->type() == QAccessible::Focus && event->object() != QApplication::focusWidget())
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellScreenReaders);
 }
 
 // A click in a text box is the text box's, read-only or not: it gives it the
@@ -136,15 +142,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override
     {
         QPlainTextEdit::focusInEvent(e);
-        if (!gotFocus)
-            return;
-        gotFocus();
-        // A handler that moved the focus on did so inside this change of
-        // focus, and the toolkit tells screen readers of this one after it,
-        // as if the focus were here. Told again once this change is over,
-        // the last they hear is where the focus is.
-        if (!hasFocus())
-            QMetaObject::invokeMethod(this, &tellScreenReadersTheFocus, Qt::QueuedConnection);
+        if (gotFocus)
+            gotFocus();
     }
 
     void mousePressEvent(QMouseEvent* e) override
@@ -230,7 +229,8 @@ private:
 
     void addWindow()
     {
-        [[maybe_unused]] static const bool formsAccessible = (QAccessible::installFactory(accessibleForm), true);
+        [[maybe_unused]] static const bool formsAccessible =
+            (QAccessible::installFactory(accessibleForm), QAccessible::installUpdateHandler(tellScreenReaders), true);
         auto window = std::make_unique<FormWidget>();
         auto& w = *window;
         w.setObjectName(QString::fromStdString(d_.name));
