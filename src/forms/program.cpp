@@ -43,9 +43,11 @@ struct Program::Impl {
         return *it->second;
     }
 
+    // Nothing of a window the user closed runs, whatever the toolkit still
+    // delivers of it, nor anything after the end.
     void fire(const Form& form, const std::string& handlerName)
     {
-        if (!ended)
+        if (!ended && loaded.count(&form))
             fireHandler(program, form, handlerName);
     }
 

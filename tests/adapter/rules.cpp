@@ -8,7 +8,9 @@
 // again once the user has closed it, ends the program, and makes a toolkit
 // call that fails.
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "forms/program.h"
 
@@ -53,6 +55,14 @@ void cmdEnd_Click(Program& program)
     program.end();
 }
 
+// Slow enough that the window's timer falls due while it runs: closed, the
+// window's tick then waits in the queue, and must do nothing.
+void slowUnload(Program&)
+{
+    say(formUnload);
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+}
+
 // A toolkit call that fails, which is fatal: asked for a label it has not.
 void cmdFail_Click(Program& program)
 {
@@ -85,7 +95,7 @@ const Form frmRules{
     },
     .handlers{
         {"Form_Load", says<formLoad>},
-        {"Form_Unload", says<formUnload>},
+        {"Form_Unload", slowUnload},
         {"Form_Click", says<formClick>},
         {"lblWord_Click", says<lblWordClick>},
         {"tmrTick_Timer", says<tmrTickTimer>},

@@ -72,6 +72,7 @@ struct LoadedForm {
         std::string handler;
         std::chrono::milliseconds interval;
         win32::PerformanceClock::time_point due; // the next tick: load + k x interval
+        bool running = false; // a tick already queued when it was stopped does nothing
     };
     std::map<UINT_PTR, Timer> timers;
     std::map<HWND, COLORREF> foreColors;

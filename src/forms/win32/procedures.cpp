@@ -119,7 +119,7 @@ void OnTimer(HWND hwnd, UINT id)
 {
     auto& f = *formOf(hwnd);
     const auto it = f.timers.find(id);
-    if (it == f.timers.end())
+    if (it == f.timers.end() || !it->second.running)
         return;
     auto& timer = it->second;
     const auto now = PerformanceClock::now();
@@ -350,6 +350,7 @@ void startTimers(LoadedForm& form)
     const auto now = PerformanceClock::now();
     for (auto& [id, timer] : form.timers) {
         timer.due = now + timer.interval;
+        timer.running = true;
         arm(form.hwnd, id, timer);
     }
 }

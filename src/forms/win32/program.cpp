@@ -56,11 +56,14 @@ public:
 
     void startTimers(LoadedForm& f) override { win32::startTimers(f); }
 
-    // A timer already gone is stopped all the same.
+    // A timer already gone is stopped all the same. KillTimer leaves a tick
+    // already queued where it is: the timer's mark makes it do nothing.
     void stopTimers(LoadedForm& f) override
     {
-        for (const auto& [id, timer] : f.timers)
+        for (auto& [id, timer] : f.timers) {
+            timer.running = false;
             KillTimer(f.hwnd, id);
+        }
     }
 
     void show(LoadedForm& f) override
