@@ -3,9 +3,10 @@ over AT-SPI, while it runs steps that a user takes: after each step, the
 focus and activation events the application sent for it, in order, and the
 object that has the focus once it is done.
 
-    a11y_focus.py APPLICATION NAME=COMMAND...
+    a11y_focus.py APPLICATION NAME|COMMAND|EXPECTED...
 
-Each COMMAND is run with sh -c (xdotool presses a key or clicks). Prints one
+Each COMMAND is run with sh -c (xdotool presses a key or clicks); EXPECTED
+("push button Back") is what should have the focus after it. Prints one
 line a step:
 
     NAME|EVENT, EVENT, ...|focused ROLE NAME
@@ -14,10 +15,12 @@ where an EVENT is "focused ROLE NAME" or "activated ROLE NAME", and the
 last field names the object whose state says it has the focus, or the
 active window where no object does.
 
-A step is done once the application has answered two questions in a row
-after its first event: it answers each on its main thread when it has done
-what it was doing, so everything it sent for the step, and for what it
-queued for right after, came in before the second answer.
+A step is done once an event told of EXPECTED (or 20 seconds passed: a
+window manager may activate a window some time after it was shown), and
+then the application has answered two questions in a row: it answers each
+on its main thread when it has done what it was doing, so everything it
+sent for the step, and for what it queued for right after, came in before
+the second answer.
 """
 import subprocess
 import sys
@@ -60,10 +63,10 @@ def drain():
         pass
 
 
-def wait_for_an_event(seconds):
+def wait_to_hear_of(expected, seconds):
     context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
-    while not heard and time.monotonic() < deadline:
+    while not any(event.split(' ', 1)[1] == expected for event in heard) and time.monotonic() < deadline:
         GLib.timeout_add(50, lambda: False)
         context.iteration(True)
 
@@ -95,10 +98,10 @@ app = the_application()
 window = app.getChildAtIndex(0)
 drain()
 for step in steps:
-    name, command = step.split('=', 1)
+    name, command, expected = step.split('|', 2)
     heard.clear()
     subprocess.run(['sh', '-c', command], check=True)
-    wait_for_an_event(20)
+    wait_to_hear_of(expected, 20)
     for _ in range(2):
         window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         drain()

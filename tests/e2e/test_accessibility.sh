@@ -47,7 +47,7 @@ for M in "${MANAGERS[@]}"; do
   steps=()
   expected=()
   while IFS='|' read -r step command focus; do
-    steps+=("$step=$command")
+    steps+=("$step|$command|$focus")
     expected+=("$focus")
   done <<STEPS
 Space on Back|xdotool key space|dialog Vorna Reminder

@@ -91,16 +91,18 @@ ok "About is a dialog to a screen reader; closed, the object a reader kept answe
 "$WINE" "$PROBE" listen >"$WORK/heard" 2>/dev/null &
 wait_for 20 grep -q '^listening' "$WORK/heard" || fail "cannot listen to focus events: $(cat "$WORK/heard")"
 step=0
-heard_since() { [ "$(wc -l <"$WORK/heard")" -gt "$1" ]; }
+heard_since() { tail -n +$(($1 + 1)) "$WORK/heard" | tr -d '\r' | grep -qxF -- "$2"; }
 marked() { tr -d '\r' <"$WORK/heard" | grep -qx "mark $1"; }
-# follow ACTION...: the action, then HEARD set to what was heard for it, up
-# to a mark sent once the program's thread has done all the action set off.
+# follow EXPECTED ACTION...: the action, then HEARD set to what was heard for
+# it: once the focus was told on EXPECTED (or not within 20 seconds), up to a
+# mark sent once the program's thread has done all the action set off.
 follow() {
-  local start
+  local start expected=$1
+  shift
   step=$((step + 1))
   start=$(wc -l <"$WORK/heard")
   "$@"
-  wait_for 20 heard_since "$start" || fail "step $step, $*: nothing heard"
+  wait_for 20 heard_since "$start" "focused $expected" || true
   "$WINE" "$PROBE" settle "Vorna Reminder" $step >/dev/null 2>&1 || fail "step $step, $*: the program did not answer"
   wait_for 20 marked $step || fail "step $step, $*: no mark heard"
   HEARD=$(tail -n +$((start + 1)) "$WORK/heard" | tr -d '\r' | sed '/^mark /,$d')
@@ -113,7 +115,7 @@ click_in() {
 active_focus() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' | grep '|active 1|' | sed 's/.*|focus //'; }
 note=$(centre_of 2880 840 3735 2535)
 while IFS='|' read -r name action wanted; do
-  eval "follow $action"
+  eval "follow \"\$wanted\" $action"
   focus=$(active_focus)
   last=$(tail -1 <<<"$HEARD")
   [ "$last" = "focused $wanted" ] && [ "$focus" = "$wanted" ] ||
