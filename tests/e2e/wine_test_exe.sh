@@ -79,7 +79,8 @@ manifest = b''
 if 24 in resources:
     entry = resources[24].directory.entries[0].directory.entries[0].data.struct
     manifest = pe.get_data(entry.OffsetToData, entry.Size)
-for needed in (b'PerMonitorV2', b'Microsoft.Windows.Common-Controls', b'asInvoker'):
+# Per-monitor v2, and per-monitor (v1) where Windows 10 1607 knows no v2.
+for needed in (b'>PerMonitorV2, PerMonitor<', b'Microsoft.Windows.Common-Controls', b'asInvoker'):
     if needed not in manifest:
         problems.append(f'the manifest lacks {needed.decode()}')
 icons = len(resources[14].directory.entries) if 14 in resources else 0  # RT_GROUP_ICON
@@ -107,7 +108,7 @@ if problems:
     sys.exit('\n'.join(problems))
 print(f'{sorted(imports)}, {icons} icons in 8 sizes each')
 PY
-ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, $COPYRIGHT, U.S. English; for Windows 10; a manifest for per-monitor DPI, common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
+ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, $COPYRIGHT, U.S. English; for Windows 10; a manifest for per-monitor DPI (v2, else v1), common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
 
 /usr/bin/python3 - "$ZIP" >"$WORK/zip.txt" 2>&1 <<'PY' || fail "the zip: $(cat "$WORK/zip.txt")"
 import sys, zipfile
