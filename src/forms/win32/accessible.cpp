@@ -26,14 +26,25 @@ Function function(HMODULE library, const char* name)
     return library ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name))) : nullptr;
 }
 
+// Made on the windows' thread, at the first question a client asks.
 struct AccessibilityLibrary {
+    HMODULE ole = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     HMODULE oleaut = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    decltype(&CoInitializeEx) initializeCom = function<decltype(&CoInitializeEx)>(ole, "CoInitializeEx");
     decltype(&CreateStdAccessibleObject) standardObject = function<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
     decltype(&LresultFromObject) resultFrom = function<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
     decltype(&SysAllocString) allocString = function<decltype(&SysAllocString)>(oleaut, "SysAllocString");
+    // LresultFromObject hands the object out through COM's marshalling
+    // (it answers what CoMarshalInterface answers), which works only on a
+    // thread that has initialised COM: an accessibility server initialises
+    // it before it answers WM_GETOBJECT. This thread, which owns the
+    // windows and runs their messages, is a single-threaded apartment, as
+    // a thread with windows must be; never uninitialised, as it lives as
+    // long as the program. S_FALSE: it was already.
+    bool comInitialised = initializeCom && SUCCEEDED(initializeCom(nullptr, COINIT_APARTMENTTHREADED));
 
-    bool loaded() const { return standardObject && resultFrom && allocString; }
+    bool loaded() const { return comInitialised && standardObject && resultFrom && allocString; }
 };
 
 const AccessibilityLibrary& library()
