@@ -119,16 +119,30 @@ std::unique_ptr<Toolkit> makeToolkit()
     return std::make_unique<Win32Toolkit>();
 }
 
+namespace {
+
+// The screen in twips at the DPI a window has on it, as the windows are
+// measured: not the system's DPI, fixed at sign-in, which a laptop docked
+// to another monitor, or a scale changed since, leaves behind. Measured at
+// two DPIs, a window would not be centred on it. The owner, never shown,
+// stands on the primary screen.
+UINT screenDpi()
+{
+    return checked(GetDpiForWindow(hiddenOwner()), "cannot read the DPI of the screen");
+}
+
+} // namespace
+
 float Program::screenWidth() const
 {
     const RECT r = screenRect();
-    return twips(r.right - r.left, GetDpiForSystem());
+    return twips(r.right - r.left, screenDpi());
 }
 
 float Program::screenHeight() const
 {
     const RECT r = screenRect();
-    return twips(r.bottom - r.top, GetDpiForSystem());
+    return twips(r.bottom - r.top, screenDpi());
 }
 
 namespace {
