@@ -37,6 +37,10 @@ namespace win32 {
 void failed(const std::string& what)
 {
     const DWORD error = GetLastError();
+    // Some calls fail without setting an error: the system's words for none
+    // would say the operation succeeded.
+    if (error == ERROR_SUCCESS)
+        fatal(what + ": Windows gave no reason");
     char* text = nullptr;
     FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
                    reinterpret_cast<char*>(&text), 0, nullptr);
