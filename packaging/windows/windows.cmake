@@ -19,6 +19,7 @@ set(windows_sources
   ${program_sources}
   src/forms/win32/accessible.cpp
   src/forms/win32/builder.cpp
+  src/forms/win32/early.cpp
   src/forms/win32/faces.cpp
   src/forms/win32/fatal.cpp
   src/forms/win32/keyboard.cpp

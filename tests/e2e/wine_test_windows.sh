@@ -8,17 +8,29 @@
 source "$(dirname "$0")/wine.sh"
 
 # As a user has it: unpacked in a Downloads folder, where someone else's
-# oleacc.dll (one that leaves a file when loaded) lies beside it.
+# libraries (each leaves a file when loaded) lie beside it, named after
+# those loaded by name for the program that Windows does not always take
+# from its own folder: oleacc for screen readers, and bcrypt, crypt32 and
+# rsaenh, which the stack protector's start-up brings in, before any of the
+# program's code. (Wine's own libraries load imm32, msimg32, uxtheme and
+# version as their imports, by the program's search order: not planted.)
 DOWNLOADS=$WORK/Downloads
+PLANTED=(oleacc bcrypt crypt32 rsaenh)
 mkdir -p "$DOWNLOADS"
-cp "$EXE" "$(dirname "$EXE")/planted/oleacc.dll" "$DOWNLOADS/" || fail "no planted oleacc.dll beside $EXE (built with the tests)"
+cp "$EXE" "$DOWNLOADS/" || fail "cannot copy $EXE"
+for name in "${PLANTED[@]}"; do
+  cp "$(dirname "$EXE")/planted/oleacc.dll" "$DOWNLOADS/$name.dll" || fail "no planted DLL beside $EXE (built with the tests)"
+done
 EXE=$DOWNLOADS/vorna.exe
+planted_ran() { [ ! -e "$DOWNLOADS/planted-dll-ran" ] || fail "$1, vorna.exe ran a library that lay beside it (one of ${PLANTED[*]})"; }
 
 start_wine_desktop 1024x768
 # Windows looks for a library in the program's folder first; Wine takes its
 # own unless told to prefer the one it finds.
 # Wine's heap checks on: what the program frees is overwritten at once.
-wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES;oleacc=n,b" WINEDEBUG=err+heap
+overrides=$(printf ';%s=n,b' "${PLANTED[@]}")
+wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES$overrides" WINEDEBUG=err+heap
+planted_ran "starting"
 main=$(probe 'Vorna Reminder')
 [ "$(field "$main" tool)" = 1 ] || fail "the reminder is not a tool window: $main"
 
@@ -36,13 +48,13 @@ ok "the reminder a tool window, About a dialog frame, neither owned by the other
 # The names the Linux program gives them too; the standard reading would be
 # "<< Back", and the note would take the label above it for its name.
 names=$("$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | grep '^About the author' | cut -d'|' -f2-)
-[ ! -e "$DOWNLOADS/planted-dll-ran" ] || fail "answering the screen reader, vorna.exe ran the oleacc.dll that lay beside it"
+planted_ran "answering the screen reader"
 # The button's and the note's roles are Windows' own reading (Wine's says
 # "client" of a button); the portrait's is the program's: a picture.
 for expected in 'Button\|Back\|.*' 'Edit\|About the author\|.*' 'VornaPicture\|Portrait of the author\|graphic'; do
   grep -qxE "$expected" <<<"$names" || fail "a screen reader is not told ${expected//\\/}; it is told: $(tr '\n' ';' <<<"$names")"
 done
-ok "a screen reader is told the button's, the note's and the portrait's names and what they are, through the system's oleacc.dll, not the one beside the program"
+ok "a screen reader is told the button's, the note's and the portrait's names and what they are; the system's libraries, not those beside the program, from its start on"
 
 # The count told with its heading. (What the blink tells a screen reader
 # cannot be heard under Wine: it sends no events of another process's
@@ -132,3 +144,5 @@ a click on the number again|click_in 'Vorna Reminder' $NUMBER|Button << Back
 a click in the note|click_in 'About the author.*' $note|Button << Back
 STEPS
 ok "a screen reader is told last where the focus is, after a click, Tab, Shift+Tab, Space on Back, a click again (straight to Back) and a click in the note"
+stop_vorna
+planted_ran "from its start to its end"

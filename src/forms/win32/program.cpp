@@ -218,13 +218,10 @@ void WindowLabel::setVisible(bool visible)
     win32::invalidateUnder(label_.hwnd);
 }
 
+// The libraries loaded by name come from the system's folder only, from
+// before the C runtime's start-up on (early.cpp).
 int run(const Form& startup)
 {
-    // Libraries the program loads itself come from the system's folder only,
-    // never from the program's own (a Downloads folder, where anyone's
-    // oleacc.dll may lie beside it). Before anything is loaded; it cannot
-    // fail with a valid flag.
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     Program program;
     loadAndShow(program, startup);
     MSG message;
