@@ -42,7 +42,11 @@ for M in "${MANAGERS[@]}"; do
 
   # What a screen reader follows as the user goes, step by step from the
   # About window: each step's last focus event names what has the focus
-  # once it is done, and that is where the user is.
+  # once it is done, and that is where the user is. Started afresh: on a
+  # busy machine the first start's minute may be over by now.
+  stop_vorna
+  launch faketime "@1997-11-05 12:00:00"
+  open_about
   note=$(centre_of 2880 840 3735 2535)
   steps=()
   expected=()

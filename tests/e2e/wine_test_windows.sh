@@ -99,7 +99,11 @@ ok "About is a dialog to a screen reader; closed, the object a reader kept answe
 
 # What a screen reader follows as the user goes, step by step: the focus
 # and activation events, each step's last naming what has the focus once
-# it is done; the second showing of About goes straight to Back.
+# it is done; the second showing of About goes straight to Back. Started
+# afresh: on a busy machine the first start's minute may be over by now.
+stop_vorna
+planted_ran "from its start to its end"
+wine_launch "WINEDLLOVERRIDES=$WINEDLLOVERRIDES$overrides"
 "$WINE" "$PROBE" listen >"$WORK/heard" 2>/dev/null &
 wait_for 20 grep -q '^listening' "$WORK/heard" || fail "cannot listen to focus events: $(cat "$WORK/heard")"
 step=0
