@@ -48,8 +48,11 @@ else
   r_close() { wmctrl -i -c "$WINDOW_Rules"; }
 fi
 r_click() { r_at "$@" && xdotool click 1; }
-# A press on the point, the pointer taken off both windows, and the release there.
-r_drag_off() { r_at "$@" && xdotool mousedown 1 && xdotool mousemove $AWAY && xdotool mouseup 1; }
+# A press on the point, the pointer taken off both windows, and the release
+# there: in one xdotool, and the release only once the pointer is there.
+# (Three xdotools are three clients, whose requests the X server may take
+# in another order: the release once came before the move, a click.)
+r_drag_off() { r_at "$@" && xdotool mousedown 1 mousemove --sync $AWAY mouseup 1; }
 r_keys() { xdotool key "$@"; }
 
 # What the program said since line N, its timers' ticks left out.
