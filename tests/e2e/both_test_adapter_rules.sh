@@ -27,7 +27,7 @@ if [ "$BUILD_NAME" = Windows ]; then
     local x y
     read -r x y _ <<<"$(field "$(probe "$1")" client)"
     [ -n "$x" ] || fail "no window $1 to point at: $(probe '.*')"
-    xdotool mousemove $((x + $2)) $((y + $3))
+    xdotool mousemove --sync $((x + $2)) $((y + $3))
   }
   r_close() {
     r_click Rules $SURFACE
