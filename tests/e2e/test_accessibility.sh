@@ -48,13 +48,16 @@ for M in "${MANAGERS[@]}"; do
   launch faketime "@1997-11-05 12:00:00"
   open_about
   note=$(centre_of 2880 840 3735 2535)
+  # Once About is unmapped on the X server: a click by another client could
+  # otherwise reach the server first, and About where it stood.
+  about_gone="for i in \$(seq 400); do case \"\$(xwininfo -id $ABOUT)\" in *IsViewable*) sleep 0.05 ;; *) break ;; esac; done"
   steps=()
   expected=()
   while IFS='|' read -r step command focus; do
     steps+=("$step|$command|$focus")
     expected+=("$focus")
   done <<STEPS
-Space on Back|xdotool key space|dialog Vorna Reminder
+Space on Back|xdotool key space; $about_gone|dialog Vorna Reminder
 a click on the number|xdotool mousemove --window $MAIN $NUMBER click 1|push button Back
 Tab|xdotool key Tab|push button Back
 Shift+Tab|xdotool key shift+Tab|push button Back
