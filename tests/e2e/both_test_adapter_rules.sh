@@ -23,10 +23,16 @@ if [ "$BUILD_NAME" = Windows ]; then
   r_start() { VORNA=$WINE start NO_FAKE_STAT=1 "$RULES"; }
   r_window() { wait_for 20 probe_has "^$1\|" || fail "no window $1: $(probe '.*')"; }
   probe_has() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' | grep -E "$1" | grep -q "${2:-}"; }
+  # A probe is a Wine process of its own; on a busy machine one has come
+  # back empty with the window on screen: asked again until it answers.
   r_at() {
-    local x y
-    read -r x y _ <<<"$(field "$(probe "$1")" client)"
-    [ -n "$x" ] || fail "no window $1 to point at: $(probe '.*')"
+    local x y line deadline=$((SECONDS + 10))
+    until line=$(probe "$1") && [ -n "$line" ]; do
+      [ $SECONDS -lt $deadline ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
+      sleep 0.1
+    done
+    read -r x y _ <<<"$(field "$line" client)"
+    [ -n "$x" ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
     xdotool mousemove --sync $((x + $2)) $((y + $3))
   }
   r_close() {
