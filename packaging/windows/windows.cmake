@@ -81,6 +81,8 @@ if(BUILD_TESTING)
   target_link_options(winsleeper PRIVATE -static -s)
   add_executable(relayout tests/win32/relayout.cpp)
   target_link_libraries(relayout PRIVATE vorna_windows)
+  add_executable(queued_tick tests/win32/queued_tick.cpp)
+  target_link_libraries(queued_tick PRIVATE vorna_windows)
   add_executable(adapter_rules tests/adapter/rules.cpp)
   target_link_libraries(adapter_rules PRIVATE vorna_windows)
   # Someone else's oleacc.dll, in a folder of its own: planted beside a copy

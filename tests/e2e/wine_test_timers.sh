@@ -4,14 +4,19 @@
 # lateness of a plain sleeper beside it. The sleeper is a Windows program
 # too, in the same Wine session, and wakes every 10 ms: what holds up
 # Wine's server holds up every Wine program's timers, and comes at any
-# moment of the minute.
+# moment of the minute. And a stopped timer stays stopped.
 source "$(dirname "$0")/wine.sh"
 
 SLEEPER=$(dirname "$EXE")/winsleeper.exe
+QUEUED_TICK=$(dirname "$EXE")/queued_tick.exe
+start_wine_desktop 1024x768
+# A timer stopped while its tick waits in the queue, as Windows may leave
+# one: nothing fires.
+fired=$("$WINE" "$QUEUED_TICK" 2>/dev/null | tr -d '\r') || fail "a stopped timer's queued tick did something: ${fired:-the program failed}"
+ok "a tick already queued when its timer stopped fires nothing, then or later"
+
 # Timed by a probe of the X server's DAMAGE, built only with the X11 parts.
 [ -n "${VORNA_TIMER_PROBE:-}" ] || exit $SKIP
-
-start_wine_desktop 1024x768
 # Where the heading's band lies in the desktop: the window stands where it
 # will stand again.
 wine_launch
