@@ -15,6 +15,14 @@
 // of the other (as a window is drawn before it is moved), prints where its
 // client area is on the screen once it has drawn itself anew, and waits to be
 // ended: it must then look as one loaded there.
+//
+//   relayout DPI centre
+//
+// loads the reminder as the program does, tells it that it is on a screen of
+// DPI while the screen is measured at the system's (as a window Windows laid
+// out at another monitor's DPI is), has it centre itself once more as its
+// Form_Load does, and prints its outer frame and the screen's size, in
+// pixels.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,6 +30,7 @@
 #include <cstring>
 
 #include "about/frmAbout.h"
+#include "forms/program.h"
 #include "forms/win32/form.h"
 #include "reminder/frmMain.h"
 
@@ -43,16 +52,21 @@ BOOL CALLBACK printControl(HWND control, LPARAM window)
 
 // Tells the window, as Windows does, that it is now on a screen of this DPI,
 // where Windows proposes: its client area at the new DPI, framed.
+void moveTo(HWND hwnd, const forms::Form& form, UINT dpi)
+{
+    const auto& client = form.description.client;
+    RECT proposed{0, 0, forms::pixels(client.width, dpi), forms::pixels(client.height, dpi)};
+    AdjustWindowRectExForDpi(&proposed, DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE, DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)),
+                             dpi);
+    RECT at;
+    GetWindowRect(hwnd, &at);
+    OffsetRect(&proposed, at.left - proposed.left, at.top - proposed.top);
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&proposed));
+}
+
 void moveTo(const forms::LoadedForm& loaded, UINT dpi)
 {
-    const auto& client = loaded.form->description.client;
-    RECT proposed{0, 0, forms::pixels(client.width, dpi), forms::pixels(client.height, dpi)};
-    AdjustWindowRectExForDpi(&proposed, DWORD(GetWindowLongPtrW(loaded.hwnd, GWL_STYLE)), FALSE,
-                             DWORD(GetWindowLongPtrW(loaded.hwnd, GWL_EXSTYLE)), dpi);
-    RECT at;
-    GetWindowRect(loaded.hwnd, &at);
-    OffsetRect(&proposed, at.left - proposed.left, at.top - proposed.top);
-    SendMessageW(loaded.hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&proposed));
+    moveTo(loaded.hwnd, *loaded.form, dpi);
 }
 
 const forms::Form* formNamed(const char* name)
@@ -84,10 +98,33 @@ int show(const forms::Form& form, UINT movedTo)
     return 0;
 }
 
+int centre(UINT movedTo)
+{
+    forms::Program program;
+    program.load(frmMain);
+    const HWND hwnd = FindWindowW(nullptr, L"Vorna Reminder");
+    if (!hwnd)
+        return 2;
+    moveTo(hwnd, frmMain, movedTo);
+    for (const auto& [name, handler] : frmMain.handlers)
+        if (name == "Form_Load")
+            handler(program);
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &screen);
+    std::printf("outer %ld %ld %ld %ld screen %ld %ld\n", outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                screen.rcMonitor.right - screen.rcMonitor.left, screen.rcMonitor.bottom - screen.rcMonitor.top);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[2], "centre") == 0)
+        return centre(UINT(std::atoi(argv[1])));
     const bool moved = argc > 1 && std::strcmp(argv[1], "show") != 0;
     const UINT movedTo = moved ? UINT(std::atoi(argv[1])) : 0;
     if (argc > 2 + moved && std::strcmp(argv[1 + moved], "show") == 0) {

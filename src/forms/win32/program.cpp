@@ -121,10 +121,11 @@ std::unique_ptr<Toolkit> makeToolkit()
 
 namespace {
 
-// The screen in twips at the DPI a window has on it, as the windows are
-// measured: not the system's DPI, fixed at sign-in, which a laptop docked
-// to another monitor, or a scale changed since, leaves behind. Measured at
-// two DPIs, a window would not be centred on it. The owner, never shown,
+// The screen and every window's frame are measured in twips at one DPI,
+// the primary screen's, as the handlers compare them: at two (the system's,
+// fixed at sign-in, which a laptop docked to another monitor or a scale
+// changed since leaves behind; or a window's own, laid out at another
+// monitor's), a window would not be centred on it. The owner, never shown,
 // stands on the primary screen.
 UINT screenDpi()
 {
@@ -166,25 +167,25 @@ void moveTo(const LoadedForm& f, int x, int y)
 float Window::width() const
 {
     const RECT r = outer(form_);
-    return twips(r.right - r.left, form_.dpi);
+    return twips(r.right - r.left, screenDpi());
 }
 
 float Window::height() const
 {
     const RECT r = outer(form_);
-    return twips(r.bottom - r.top, form_.dpi);
+    return twips(r.bottom - r.top, screenDpi());
 }
 
 void Window::setLeft(float left)
 {
     const RECT screen = screenRect();
-    moveTo(form_, pixels(left, form_.dpi), outer(form_).top - screen.top);
+    moveTo(form_, pixels(left, screenDpi()), outer(form_).top - screen.top);
 }
 
 void Window::setTop(float top)
 {
     const RECT screen = screenRect();
-    moveTo(form_, outer(form_).left - screen.left, pixels(top, form_.dpi));
+    moveTo(form_, outer(form_).left - screen.left, pixels(top, screenDpi()));
 }
 
 WindowLabel Window::label(std::string_view name)
