@@ -35,7 +35,10 @@ for name in ('FileVersion', 'ProductVersion'):
         problems.append(f'{name} numbers are {got}')
 
 # Only what every Windows has (ADVAPI32 for the stack guard's random value),
-# and none of the calls on other threads, processes or the system clock that
+# each a library Windows always takes from its own folder (comctl32 6 by the
+# manifest): the loader brings them in before any of the program's code
+# runs, where nothing could tell it to pass the program's folder by; and
+# none of the calls on other threads, processes or the system clock that
 # scanners flag in a small unsigned download.
 system = {'kernel32.dll', 'user32.dll', 'gdi32.dll', 'comctl32.dll', 'msvcrt.dll', 'advapi32.dll'}
 imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
@@ -56,6 +59,21 @@ os_version = (header.MajorOperatingSystemVersion, header.MinorOperatingSystemVer
 subsystem_version = (header.MajorSubsystemVersion, header.MinorSubsystemVersion)
 if since_1607 and (os_version, subsystem_version) != ((10, 0), (10, 0)):
     problems.append(f'calls {sorted(since_1607)}, of Windows 10, but its header says OS {os_version}, subsystem {subsystem_version}')
+
+# Nothing loaded by name before the loader is told to take libraries from
+# the system's folder only: the first TLS callback, which the loader calls
+# before the C runtime's start-up, calls SetDefaultDllDirectories with
+# LOAD_LIBRARY_SEARCH_SYSTEM32 (0x800). (No load-configuration directory:
+# the MinGW linker makes none.)
+import re, subprocess
+base = pe.OPTIONAL_HEADER.ImageBase
+callback = pe.get_qword_at_rva(pe.DIRECTORY_ENTRY_TLS.struct.AddressOfCallBacks - base) if hasattr(pe, 'DIRECTORY_ENTRY_TLS') else 0
+slot = next((i.address for entry in pe.DIRECTORY_ENTRY_IMPORT for i in entry.imports if i.name == b'SetDefaultDllDirectories'), None)
+code = subprocess.run(['x86_64-w64-mingw32-objdump', '-d', f'--start-address={callback:#x}', f'--stop-address={callback + 48:#x}', sys.argv[1]],
+                      capture_output=True, text=True).stdout if callback else ''
+if not (slot and re.search(r'mov\s+\$0x800,%ecx\n.*(jmp|call)\s+\*0x[0-9a-f]+\(%rip\)\s+# 0x' + f'{slot:x}\n', code)):
+    problems.append(f'the first TLS callback ({callback:#x}) does not call SetDefaultDllDirectories '
+                    f'(imported at {slot and hex(slot)}) with LOAD_LIBRARY_SEARCH_SYSTEM32:\n{code}')
 
 # The protections of the Debian build: ASLR (high-entropy too) and NX, a
 # guarded stack and checked copies (their failure messages are linked in
@@ -108,7 +126,7 @@ if problems:
     sys.exit('\n'.join(problems))
 print(f'{sorted(imports)}, {icons} icons in 8 sizes each')
 PY
-ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, $COPYRIGHT, U.S. English; for Windows 10; a manifest for per-monitor DPI (v2, else v1), common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
+ok "vorna.exe: Vorna Reminder $VERSION (also as numbers), internal name vorna, $COPYRIGHT, U.S. English; for Windows 10; libraries from the system folder from the first TLS callback on; a manifest for per-monitor DPI (v2, else v1), common controls 6, asInvoker; ASLR, NX, a guarded stack, checked copies; imports only $(cat "$WORK/exe.txt")"
 
 /usr/bin/python3 - "$ZIP" >"$WORK/zip.txt" 2>&1 <<'PY' || fail "the zip: $(cat "$WORK/zip.txt")"
 import sys, zipfile
