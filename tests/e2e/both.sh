@@ -18,7 +18,7 @@ fi
 # b_key KEY: a key pressed in the active window.
 # b_in_front WHAT: the About window shown and active; b_gone WHAT: hidden
 #   again, the reminder active.
-# b_close reminder|about: the window's close box.
+# b_close reminder|about: the window closed from the keyboard (Alt+F4).
 # b_in_taskbar reminder|about: whether the window has a taskbar entry.
 if [ "$BUILD_NAME" = Windows ]; then
   title_of() { [ "$1" = reminder ] && echo 'Vorna Reminder' || echo 'About the author.*'; }
@@ -41,17 +41,6 @@ if [ "$BUILD_NAME" = Windows ]; then
   b_in_front() { wait_for 10 about_active || fail "$1: the About window is not shown in front: $(probe '.*')"; }
   b_gone() { wait_for 10 reminder_alone || fail "$1: the About window is still there, or the reminder is not in front: $(probe '.*')"; }
   reminder_active() { probe 'Vorna Reminder' | grep -q '|active 1|'; }
-  b_close() {
-    local x y w
-    if [ "$1" = reminder ]; then
-      # Brought in front by its title bar, at its right end: About, at its
-      # stored place, may cover the left.
-      read -r x y w _ <<<"$(b_outer reminder)"
-      xdotool mousemove $((x + w - 60)) $((y + 6)) click 1
-      wait_for 10 reminder_active || fail "the reminder did not come in front by its title bar"
-    fi
-    xdotool key alt+F4
-  }
   b_in_taskbar() { field "$(probe "$(title_of "$1")")" taskbar; }
 else
   window_of() { [ "$1" = reminder ] && echo "$MAIN" || echo "$ABOUT"; }
@@ -63,8 +52,20 @@ else
   b_click() { click_at "$(window_of "$1")" "$2" "$3"; }
   b_in_front() { about_shown "$1"; }
   b_gone() { about_hidden "$1"; }
-  b_close() { wmctrl -i -c "$(window_of "$1")"; }
+  reminder_active() { [ "$(xdotool getactivewindow)" = "$MAIN" ]; }
   b_in_taskbar() { skips_taskbar "$(window_of "$1")" && echo 0 || echo 1; }
 fi
 # A key pressed by the user, in whichever window is active.
 b_key() { xdotool key "$1"; }
+# Closed as a user closes a window from the keyboard, in front: the reminder
+# brought there by its title bar, at its right end (About, at its stored
+# place, may cover the left; the frame's buttons are further right).
+b_close() {
+  local x y w
+  if [ "$1" = reminder ]; then
+    read -r x y w _ <<<"$(b_outer reminder)"
+    xdotool mousemove $((x + w - 60)) $((y + 6)) click 1
+    wait_for 10 reminder_active || fail "the reminder did not come in front by its title bar"
+  fi
+  b_key alt+F4
+}

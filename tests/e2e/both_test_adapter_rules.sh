@@ -35,11 +35,7 @@ if [ "$BUILD_NAME" = Windows ]; then
     [ -n "$x" ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
     xdotool mousemove --sync $((x + $2)) $((y + $3))
   }
-  r_close() {
-    r_click Rules $SURFACE
-    wait_for 10 probe_has '^Rules\|' '|active 1|' || fail "the Rules window did not come in front: $(probe '.*')"
-    xdotool key alt+F4
-  }
+  r_active() { probe_has "^$1\\|" '|active 1|'; }
 else
   r_start() { VORNA=$RULES start; }
   r_window() {
@@ -51,7 +47,10 @@ else
     local id="WINDOW_$1"
     wait_for 10 pointer_to "${!id}" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"
   }
-  r_close() { wmctrl -i -c "$WINDOW_Rules"; }
+  r_active() {
+    local id="WINDOW_$1"
+    [ "$(xdotool getactivewindow)" = "${!id}" ]
+  }
 fi
 r_click() { r_at "$@" && xdotool click 1; }
 # A press on the point, the pointer taken off both windows, and the release
@@ -60,6 +59,12 @@ r_click() { r_at "$@" && xdotool click 1; }
 # in another order: the release once came before the move, a click.)
 r_drag_off() { r_at "$@" && xdotool mousedown 1 mousemove --sync $AWAY mouseup 1; }
 r_keys() { xdotool key "$@"; }
+# Closed as a user closes a window from the keyboard, in front.
+r_close() {
+  r_click Rules $SURFACE
+  wait_for 10 r_active Rules || fail "$BUILD_NAME: the Rules window did not come in front"
+  r_keys alt+F4
+}
 
 # What the program said since line N, its timers' ticks left out.
 lines() { tr -d '\r' <"$WORK/stdout"; }

@@ -60,18 +60,18 @@ for key in Tab Tab Tab space; do b_key $key; done
 b_gone "Tab three times, then Space"
 ok "$BUILD_NAME: About ${w}x$h, no taskbar entry, in front after every click with the focus on << Back: Space, Return and Enter press it, Tab leaves it there"
 
-# Its close box unloads it and the next click brings it back; the reminder's
-# ends the program.
+# Closed, About is unloaded and the next click brings it back; the reminder
+# closed ends the program.
 b_click reminder $SURFACE
 b_in_front "a click before closing it"
 b_close about
-b_gone "its close box"
+b_gone "closing it"
 b_click reminder $SURFACE
 b_in_front "a click after closing it"
 b_close reminder
 exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the reminder was closed"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: closing ended it with status $STATUS"
-ok "$BUILD_NAME: About's close box unloads it, the next click loads it again; closing the reminder ends with status 0"
+ok "$BUILD_NAME: About closed is unloaded, the next click loads it again; closing the reminder ends with status 0"
 
 # On a screen smaller than the window, the window keeps its size and the
 # centred place it asks for, off the screen's edges.
