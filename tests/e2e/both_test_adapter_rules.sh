@@ -140,7 +140,8 @@ ok "$BUILD_NAME: closed, its timer stopped while the other ticked on; shown agai
 r_click Control $END
 exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the end"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
-[ "$(lines | grep -v _Timer | tail -1)" = cmdEnd_Click ] || fail "$BUILD_NAME: said after the end: $(lines | tail -3)"
+# Every line counts, the timers' ticks too: the handlers most likely to run late.
+[ "$(lines | tail -1)" = cmdEnd_Click ] || fail "$BUILD_NAME: said after the end: $(lines | tail -3)"
 ok "$BUILD_NAME: ended with status 0, nothing said after the end"
 
 # A toolkit call that fails is fatal: the failure is told, the program ends
