@@ -4,7 +4,8 @@
 // what ran (tests/e2e/both_test_adapter_rules.sh).
 //
 // frmRules has a control of every kind, one handler for each event each
-// kind has, and a button that hides its label; frmControl shows frmRules
+// kind has, a button that hides its label, and three controls that take the
+// focus, their tab order not their stacking order; frmControl shows frmRules
 // again once the user has closed it, ends the program, and makes a toolkit
 // call that fails.
 
@@ -33,7 +34,7 @@ void says(Program&)
 
 constexpr char formLoad[] = "Form_Load", formUnload[] = "Form_Unload", formClick[] = "Form_Click",
                lblWordClick[] = "lblWord_Click", tmrTickTimer[] = "tmrTick_Timer", txtNoteGotFocus[] = "txtNote_GotFocus",
-               tmrControlTimer[] = "tmrControl_Timer";
+               tmrControlTimer[] = "tmrControl_Timer", cmdLastClick[] = "cmdLast_Click";
 
 extern const Form frmRules;
 
@@ -83,6 +84,9 @@ const Form frmRules{
             forms::Timer{.name = "tmrTick", .interval = 100},
             forms::Label{.name = "lblWord", .caption = "word", .rect{.left = 300, .top = 300, .width = 900, .height = 300}},
             CommandButton{.name = "cmdHide", .caption = "Hide", .rect{.left = 300, .top = 1500, .width = 1500, .height = 450}, .tabIndex = 0},
+            // Last in tab order, between the two others in stacking order:
+            // Tab by stacking would go round the other way.
+            CommandButton{.name = "cmdLast", .caption = "Last", .rect{.left = 300, .top = 2300, .width = 1500, .height = 450}, .tabIndex = 2},
             // Read-only, as the About window's note.
             TextBox{.name = "txtNote",
                     .text = "note",
@@ -100,6 +104,7 @@ const Form frmRules{
         {"lblWord_Click", says<lblWordClick>},
         {"tmrTick_Timer", says<tmrTickTimer>},
         {"cmdHide_Click", cmdHide_Click},
+        {"cmdLast_Click", says<cmdLastClick>},
         {"txtNote_GotFocus", says<txtNoteGotFocus>},
     },
 };

@@ -106,8 +106,13 @@ row "" r_drag_off Rules $LABEL
 row "" r_drag_off Rules $SURFACE
 row Form_Click r_click Rules $PICTURE
 row txtNote_GotFocus r_click Rules $NOTE
+# Tab goes round in tab order (the note, Last, Hide), not in the order the
+# controls lie (Hide, Last, the note); Shift+Tab the other way.
+row cmdLast_Click r_keys Tab Return
 row cmdHide_Click r_keys Tab Return
 row txtNote_GotFocus r_keys Tab
+row cmdHide_Click r_keys shift+Tab Return
+row cmdLast_Click r_keys shift+Tab Return
 row Form_Click r_click Rules $LABEL
 # Left and come back to, a window gives the focus back to the control that
 # had it: the note, which says so again.
