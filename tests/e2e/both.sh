@@ -6,7 +6,7 @@ if [[ $1 == *.exe ]]; then
   source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
   BUILD_NAME=Windows
 else
-  source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+  source "$(dirname "${BASH_SOURCE[0]}")/a11y.sh"
   BUILD_NAME=Linux
 fi
 
@@ -20,6 +20,8 @@ fi
 #   again, the reminder active.
 # b_close reminder|about: the window closed from the keyboard (Alt+F4).
 # b_in_taskbar reminder|about: whether the window has a taskbar entry.
+# b_screen_reader: a screen reader listens, from the next launch on (Windows
+#   always has one to answer); b_count: the count it reads in the reminder.
 if [ "$BUILD_NAME" = Windows ]; then
   title_of() { [ "$1" = reminder ] && echo 'Vorna Reminder' || echo 'About the author.*'; }
   b_desktop() { start_wine_desktop "$1"; }
@@ -42,6 +44,8 @@ if [ "$BUILD_NAME" = Windows ]; then
   b_gone() { wait_for 10 reminder_alone || fail "$1: the About window is still there, or the reminder is not in front: $(probe '.*')"; }
   reminder_active() { probe 'Vorna Reminder' | grep -q '|active 1|'; }
   b_in_taskbar() { field "$(probe "$(title_of "$1")")" taskbar; }
+  b_screen_reader() { :; }
+  b_count() { "$WINE" "$PROBE" names 2>/dev/null | tr -d '\r' | sed -nE 's/^Vorna Reminder\|window\|(-?[0-9]+) .*/\1/p'; }
 else
   window_of() { [ "$1" = reminder ] && echo "$MAIN" || echo "$ABOUT"; }
   b_desktop() { start_desktop "$1"; }
@@ -54,6 +58,8 @@ else
   b_gone() { about_hidden "$1"; }
   reminder_active() { [ "$(xdotool getactivewindow)" = "$MAIN" ]; }
   b_in_taskbar() { skips_taskbar "$(window_of "$1")" && echo 0 || echo 1; }
+  b_screen_reader() { start_screen_reader_bus; }
+  b_count() { shown_count; }
 fi
 # A key pressed by the user, in whichever window is active.
 b_key() { xdotool key "$1"; }

@@ -6,15 +6,20 @@
 # test_timers.sh and wine_test_timers.sh.
 source "$(dirname "$0")/both.sh"
 
+b_screen_reader
 b_desktop 1024x768
 
+# The count by its value, as a screen reader reads it, and drawn in as many
+# cells as it has characters.
 while read -r date text; do
   b_launch faketime "@$date 12:00:00"
   b_shot "$WORK/count.png"
+  count=$(b_count)
   stop_vorna
+  [ "$count" = "$text" ] || fail "$BUILD_NAME, $date: the count reads ${count:-nothing}, not $text"
   read -r left n <<<"$(number_cells "$WORK/count.png")"
   ((left >= NUMBER_LEFT && n == ${#text})) || fail "$BUILD_NAME, $date: the number spans $n cells from x=$left, not ${#text} for $text"
-  ok "$BUILD_NAME, $date: ${#text} characters from x=$left"
+  ok "$BUILD_NAME, $date: $count, ${#text} characters from x=$left"
 done <<'DATES'
 1998-07-03 1
 1997-11-05 241
