@@ -27,7 +27,9 @@ tidy() {
 find src -name '*.cpp' -not -path 'src/forms/win32/*' -print0 | tidy "$build" "$build/clang-tidy.log"
 echo "clang-tidy: clean, $(find src -name '*.cpp' -not -path 'src/forms/win32/*' | wc -l) files"
 
-[ -n "$windows" ] || { echo "clang-tidy: src/forms/win32 left out, no Windows build given"; exit 0; }
+# Without a Windows build the Win32 adapter goes unread: the test is then
+# reported skipped, never passed.
+[ -n "$windows" ] || { echo "clang-tidy: src/forms/win32 not read, no Windows build given: skipped"; exit 77; }
 # Clang finds the MinGW headers of C but not its C++ library: those are
 # taken from the compiler the Windows build used, its own built-in headers
 # (which only GCC reads) left out.
