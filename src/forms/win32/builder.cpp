@@ -35,6 +35,11 @@ COLORREF colorRef(Color c)
     return COLORREF(c);
 }
 
+std::optional<COLORREF> colorOf(const std::optional<Color>& c)
+{
+    return c ? std::optional(colorRef(*c)) : std::nullopt;
+}
+
 // --- Building --------------------------------------------------------------
 
 class Builder {
@@ -127,8 +132,7 @@ private:
         const HWND label = child(L"STATIC", wide(d.caption), SS_NOTIFY | SS_NOPREFIX | align, d.rect, id);
         writtenIn(d.font);
         f_->placed.back().fitsText = d.autoSize;
-        if (d.foreColor)
-            f_->foreColors[label] = colorRef(*d.foreColor);
+        f_->controlColors[label] = {colorOf(d.foreColor), d.backStyle == BackStyle::Opaque};
         f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize, f_.get()});
         checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
         on(f_->clicked, id, d, "Click");
@@ -165,8 +169,10 @@ private:
             style |= WS_BORDER;
         const HWND note = child(L"EDIT", wide(d.text), style, d.rect, id);
         writtenIn(d.font);
+        // A text colour is drawn on the window's own colour, never on the
+        // one the desktop's colour scheme gives a text box.
         if (d.foreColor)
-            f_->foreColors[note] = colorRef(*d.foreColor);
+            f_->controlColors[note] = {colorOf(d.foreColor), true};
         if (d.locked)
             checked(SetWindowSubclass(note, noteProc, 1, 0), "cannot follow the note's clicks");
         if (!d.accessibleName.empty())

@@ -75,7 +75,15 @@ struct LoadedForm {
         bool running = false; // a tick already queued when it was stopped does nothing
     };
     std::map<UINT_PTR, Timer> timers;
-    std::map<HWND, COLORREF> foreColors;
+    // How a label's or a text box's text is drawn: in its own colour where it
+    // has one, and on the window's colour where it stands on it (an opaque
+    // label, a text box given a colour). A text box not listed is drawn as
+    // the system draws one.
+    struct ControlColors {
+        std::optional<COLORREF> text;
+        bool onWindowColor = false;
+    };
+    std::map<HWND, ControlColors> controlColors;
     COLORREF backColor = 0;
     win32::Gdi<HBRUSH> background;
     std::vector<win32::Gdi<HFONT>> fonts;

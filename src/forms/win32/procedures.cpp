@@ -61,8 +61,7 @@ void OnPaint(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
-// Labels are transparent: the window's colour is drawn beneath them too, so
-// that it shows around their letters.
+// Beneath the controls too: a transparent label shows it around its letters.
 BOOL OnEraseBkgnd(HWND hwnd, HDC dc)
 {
     RECT r;
@@ -71,16 +70,16 @@ BOOL OnEraseBkgnd(HWND hwnd, HDC dc)
     return TRUE;
 }
 
-HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
+// A label's or a text box's colours, or none where the system's are kept.
+// A read-only text box asks as a label does, an editable one as an edit.
+HBRUSH controlBrush(LoadedForm& f, HDC dc, HWND control)
 {
-    auto& f = *formOf(hwnd);
-    const auto color = f.foreColors.find(control);
-    wchar_t className[16]{};
-    GetClassNameW(control, className, 16);
-    const bool textBox = lstrcmpiW(className, L"EDIT") == 0;
-    SetTextColor(dc, color != f.foreColors.end() ? color->second : GetSysColor(COLOR_WINDOWTEXT));
-    if (textBox) {
-        // A read-only text box: its text on the window's own colour.
+    const auto it = f.controlColors.find(control);
+    if (it == f.controlColors.end())
+        return nullptr;
+    const auto& colors = it->second;
+    SetTextColor(dc, colors.text.value_or(GetSysColor(COLOR_WINDOWTEXT)));
+    if (colors.onWindowColor) {
         SetBkColor(dc, f.backColor);
         return f.background.get();
     }
@@ -215,7 +214,6 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
         HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
-        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
         HANDLE_MSG(hwnd, WM_CTLCOLORBTN, OnCtlColorBtn);
         HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
         HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
@@ -226,6 +224,11 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_GETMINMAXINFO, OnGetMinMaxInfo);
     case WM_DPICHANGED:
         return OnDpiChanged(hwnd, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        if (const HBRUSH brush = controlBrush(*formOf(hwnd), HDC(wParam), HWND(lParam)))
+            return LRESULT(brush);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -234,10 +237,35 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // --- A picture -------------------------------------------------------------
 
 // Its bitmap scaled to the control, clipped where the window ends.
+bool liesAbove(HWND control, HWND other)
+{
+    for (HWND above = GetWindow(other, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == control)
+            return true;
+    return false;
+}
+
+// What a shown opaque label above the control covers is the label's to
+// draw: left out, whichever of the two Windows has draw last.
+void leaveOutOpaqueLabelsAbove(HWND control, HDC dc)
+{
+    const auto& f = *formOf(GetParent(control));
+    for (const auto& [name, label] : f.labels) {
+        const auto colors = f.controlColors.find(label.hwnd);
+        if (label.hidden || colors == f.controlColors.end() || !colors->second.onWindowColor || !liesAbove(label.hwnd, control))
+            continue;
+        RECT r;
+        GetWindowRect(label.hwnd, &r);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+}
+
 void OnPicturePaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd, &ps);
+    leaveOutOpaqueLabelsAbove(hwnd, dc);
     const auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     BITMAP size{};
     if (bitmap && GetObjectW(bitmap, sizeof size, &size)) {
