@@ -319,6 +319,8 @@ private:
             textBox->setTextInteractionFlags(Qt::NoTextInteraction);
         }
         textBox->setFocusPolicy(Qt::StrongFocus);
+        // Tab goes to the next control, as from any other, never into the text.
+        textBox->setTabChangesFocus(true);
         // A fixed text colour is drawn on the window's own fixed colour, never
         // on whatever the desktop's colour scheme gives a text box.
         if (d.foreColor) {
