@@ -4,8 +4,9 @@
 // what ran (tests/e2e/both_test_adapter_rules.sh).
 //
 // frmRules has a control of every kind, one handler for each event each
-// kind has, a button that hides its label, and three controls that take the
-// focus, their tab order not their stacking order; frmControl shows frmRules
+// kind has, a button that hides its label, four controls that take the
+// focus, their tab order not their stacking order, and an opaque label and
+// an editable text box in colours of their own; frmControl shows frmRules
 // again once the user has closed it, ends the program, and makes a toolkit
 // call that fails.
 
@@ -95,6 +96,14 @@ const Form frmRules{
                     .multiLine = true,
                     .locked = true},
             Image{.name = "imgPicture", .picture = "portrait", .rect{.left = 2400, .top = 1500, .width = 900, .height = 900}},
+            // Opaque, over the picture's lower part: the window's colour hides it.
+            forms::Label{.name = "lblOpaque", .rect{.left = 2550, .top = 2100, .width = 600, .height = 300}},
+            // Editable, in a colour of its own: drawn on the window's colour.
+            TextBox{.name = "txtEdit",
+                    .text = "edit",
+                    .foreColor = 0x000000FF,
+                    .rect{.left = 3450, .top = 1500, .width = 900, .height = 900},
+                    .tabIndex = 3},
         },
     },
     .handlers{

@@ -35,6 +35,11 @@ if [ "$BUILD_NAME" = Windows ]; then
     [ -n "$x" ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
     xdotool mousemove --sync $((x + $2)) $((y + $3))
   }
+  r_shot() {
+    local x y w h
+    read -r x y w h <<<"$(field "$(probe "$1")" client)"
+    import -window root -crop "${w}x$h+$x+$y" +repage "$2"
+  }
   r_active() { probe_has "^$1\\|" '|active 1|'; }
 else
   r_start() { VORNA=$RULES start; }
@@ -46,6 +51,10 @@ else
   r_at() {
     local id="WINDOW_$1"
     wait_for 10 pointer_to "${!id}" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"
+  }
+  r_shot() {
+    local id="WINDOW_$1"
+    snap "${!id}" "$2"
   }
   r_active() {
     local id="WINDOW_$1"
@@ -101,18 +110,34 @@ r_window Control
 said Form_Load && said tmrTick_Timer && said tmrControl_Timer || fail "$BUILD_NAME: not loaded, or the timers do not tick: $(lines | head -5)"
 ok "$BUILD_NAME: both windows loaded, their timers ticking"
 
+# Colours: an opaque label hides the picture beneath it in the window's
+# colour (green); an editable text box with a colour of its own (red)
+# writes in it, on the window's colour.
+OPAQUE=$(centre_of 2550 2100 600 300) EDIT_GROUND="280 150"
+colours_drawn() {
+  local red
+  r_shot Rules "$WORK/rules.png"
+  red=$(convert "$WORK/rules.png" -crop 56x23+232+102 +repage -fuzz 20% -fill black +opaque red -fill white -opaque red \
+    -format '%[fx:round(mean*w*h)]' info:)
+  SEEN="the opaque label $(pixel "$WORK/rules.png" $OPAQUE), the text box $(pixel "$WORK/rules.png" $EDIT_GROUND) with $red pixels of red"
+  [ "$(pixel "$WORK/rules.png" $OPAQUE)" = "srgb(0,255,0)" ] && [ "$(pixel "$WORK/rules.png" $EDIT_GROUND)" = "srgb(0,255,0)" ] && ((red > 0))
+}
+wait_for 10 colours_drawn || fail "$BUILD_NAME: $SEEN"
+ok "$BUILD_NAME: $SEEN"
+
 row lblWord_Click r_click Rules $LABEL
 row "" r_drag_off Rules $LABEL
 row "" r_drag_off Rules $SURFACE
 row Form_Click r_click Rules $PICTURE
 row txtNote_GotFocus r_click Rules $NOTE
-# Tab goes round in tab order (the note, Last, Hide), not in the order the
-# controls lie (Hide, Last, the note); Shift+Tab the other way.
+# Tab goes round in tab order (the note, Last, the text box, Hide), not in
+# the order the controls lie (Hide, Last, the note, the text box); Shift+Tab
+# the other way.
 row cmdLast_Click r_keys Tab Return
-row cmdHide_Click r_keys Tab Return
+row cmdHide_Click r_keys Tab Tab Return
 row txtNote_GotFocus r_keys Tab
 row cmdHide_Click r_keys shift+Tab Return
-row cmdLast_Click r_keys shift+Tab Return
+row cmdLast_Click r_keys shift+Tab shift+Tab Return
 row Form_Click r_click Rules $LABEL
 # Left and come back to, a window gives the focus back to the control that
 # had it: the note, which says so again.
