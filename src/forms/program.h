@@ -1,7 +1,10 @@
 #pragma once
 
-// The toolkit operations the handlers use, implemented once for each toolkit
-// (src/forms/qt, src/forms/win32); nothing outside an adapter sees a widget.
+// What the handlers use: the program, its windows and their labels. Program
+// is the core's (program.cpp), the same for every toolkit; Window and
+// WindowLabel reach a loaded window's widgets, and each adapter
+// (src/forms/qt, src/forms/win32) implements them. Nothing outside an
+// adapter sees a widget.
 
 #include <memory>
 #include <stdexcept>
@@ -55,7 +58,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Creates the window hidden, starts its timers and fires Form_Load.
+    // Loads the window, starts its timers and fires Form_Load. The toolkit
+    // builds it hidden: now if it has timers to run, else when first needed.
     // Throws ToolkitError if a handler's name matches no control and event.
     void load(const Form& form);
     // Modeless: loads if needed, then shows, raises and activates.

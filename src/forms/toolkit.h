@@ -8,7 +8,7 @@
 // How a click travels, in each adapter: the system's event reaches the
 // adapter's widget or window procedure (Qt: the widget's mouse events,
 // src/forms/qt/controls.cpp; Win32: the window procedures and control
-// subclasses, src/forms/win32/controls.cpp), which calls the window's
+// subclasses, src/forms/win32/procedures.cpp), which calls the window's
 // FormEvents::fire with the handler's name from the events table
 // (events.h), "lblDaysLeft_Click"; the core then runs the handler bound by
 // that name, unless the program has ended.

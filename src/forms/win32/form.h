@@ -1,7 +1,8 @@
 #pragma once
 
 // Inside the Win32 adapter: a loaded window, as its window and controls.
-// Built from its description by controls.cpp, run by program.cpp.
+// Built from its description by builder.cpp, laid out by layout.cpp, its
+// messages handled by procedures.cpp, run for the core by program.cpp.
 
 #include <windows.h>
 
