@@ -171,9 +171,29 @@ std::string screenReaderDescription(const FormDescription& form,
     return description;
 }
 
+int nearestPixel(double pixels)
+{
+    return int(std::floor(pixels + 0.5 + 1e-6));
+}
+
+double exactPixels(double twips, double dotsPerInch)
+{
+    return twips * dotsPerInch / 1440.0;
+}
+
 int pixels(double twips, double dotsPerInch)
 {
-    return int(std::floor(twips * dotsPerInch / 1440.0 + 0.5 + 1e-6));
+    return nearestPixel(exactPixels(twips, dotsPerInch));
+}
+
+float twips(double pixels, double dotsPerInch)
+{
+    return float(pixels * 1440.0 / dotsPerInch);
+}
+
+int fontPixels(int size, double dotsPerInch)
+{
+    return nearestPixel(size / 10000.0 * dotsPerInch / 72.0);
 }
 
 } // namespace forms

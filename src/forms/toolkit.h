@@ -87,8 +87,15 @@ std::vector<std::string> tabOrder(const FormDescription& form);
 std::string screenReaderDescription(const FormDescription& form,
                                     const std::function<std::string(std::string_view label)>& captionOf);
 
-// Twips to pixels at this many dots per inch (96 is 15 twips a pixel), to
-// the nearest pixel; a half goes up, whichever arithmetic led to it.
+// The one rule between the description's units and pixels, at this many
+// dots per inch: 1440 twips and 72 points an inch, so 15 twips a pixel at 96.
+// Rounded to the nearest pixel, a half up, whichever arithmetic led to it.
+int nearestPixel(double pixels);
 int pixels(double twips, double dotsPerInch = 96);
+// Unrounded, for a toolkit that rounds later, under a fractional scale.
+double exactPixels(double twips, double dotsPerInch = 96);
+float twips(double pixels, double dotsPerInch = 96);
+// A font's size (in 1/10000 point) as its height in pixels.
+int fontPixels(int size, double dotsPerInch = 96);
 
 } // namespace forms

@@ -31,7 +31,7 @@ QColor qColor(Color c)
 QFont qFont(const Font& f)
 {
     QFont font(QString::fromStdString(f.face));
-    font.setPixelSize(qRound(f.size / 10000.0 * 96.0 / 72.0));
+    font.setPixelSize(fontPixels(f.size));
     font.setWeight(QFont::Weight(f.weight));
     return font;
 }

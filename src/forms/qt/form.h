@@ -73,9 +73,6 @@ void describeForScreenReaders(LoadedForm& form);
 // The screen the windows are placed on, the primary one.
 QRect screenGeometry();
 
-// Twips to logical pixels at 96 per inch.
-constexpr double twipsPerPixel = 15.0;
-
 inline QRect pixels(const Rect& r)
 {
     return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};

@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include <chrono>
-#include <cmath>
 #include <utility>
 
 #include "forms/qt/form.h"
@@ -59,17 +58,6 @@ void ManagedWindow::setTop(qreal top)
     place();
 }
 
-namespace {
-
-// The device pixel nearest a position; a half goes the same way whichever
-// path of arithmetic led to it.
-int nearestPixel(qreal device)
-{
-    return int(std::floor(device + 0.5 + 1e-6));
-}
-
-} // namespace
-
 // The client area goes inside the outer frame. Under a fractional scale
 // factor a logical position lands on a device pixel by rounding twice, up to
 // a pixel and a half away; the window is then moved to the device pixel
@@ -82,11 +70,11 @@ void ManagedWindow::place()
     const qreal ratio = window_.devicePixelRatioF();
     QPoint device = client.topLeft() * ratio;
     if (left_) {
-        client.moveLeft(screen.x() + qRound(*left_ + f.left()));
+        client.moveLeft(screen.x() + nearestPixel(*left_ + f.left()));
         device.setX(screen.x() + nearestPixel((*left_ + f.left()) * ratio));
     }
     if (top_) {
-        client.moveTop(screen.y() + qRound(*top_ + f.top()));
+        client.moveTop(screen.y() + nearestPixel(*top_ + f.top()));
         device.setY(screen.y() + nearestPixel((*top_ + f.top()) * ratio));
     }
     window_.setGeometry(client);

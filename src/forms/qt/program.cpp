@@ -97,32 +97,32 @@ QSizeF screenSize()
 
 float Program::screenWidth() const
 {
-    return float(screenSize().width() * twipsPerPixel);
+    return twips(screenSize().width());
 }
 
 float Program::screenHeight() const
 {
-    return float(screenSize().height() * twipsPerPixel);
+    return twips(screenSize().height());
 }
 
 float Window::width() const
 {
-    return float(form_.managed->outerSize().width() * twipsPerPixel);
+    return twips(form_.managed->outerSize().width());
 }
 
 float Window::height() const
 {
-    return float(form_.managed->outerSize().height() * twipsPerPixel);
+    return twips(form_.managed->outerSize().height());
 }
 
 void Window::setLeft(float left)
 {
-    form_.managed->setLeft(left / twipsPerPixel);
+    form_.managed->setLeft(exactPixels(left));
 }
 
 void Window::setTop(float top)
 {
-    form_.managed->setTop(top / twipsPerPixel);
+    form_.managed->setTop(exactPixels(top));
 }
 
 WindowLabel Window::label(std::string_view name)

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "forms/toolkit.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/resources.h"
 
@@ -80,7 +81,7 @@ std::wstring familyFor(const std::string& named)
 Gdi<HFONT> makeFont(const Font& font, UINT dpi)
 {
     LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(font.size, int(dpi), 720000);
+    logFont.lfHeight = -fontPixels(font.size, dpi);
     logFont.lfWeight = font.weight;
     logFont.lfCharSet = ANSI_CHARSET;
     logFont.lfQuality = CLEARTYPE_QUALITY;

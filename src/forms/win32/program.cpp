@@ -30,11 +30,6 @@ RECT screenRect()
     return info.rcMonitor;
 }
 
-float twips(int pixels, UINT dpi)
-{
-    return float(pixels * 1440.0 / dpi);
-}
-
 // The owner of the windows that keep out of the taskbar: a window never shown.
 HWND hiddenOwner()
 {
