@@ -380,7 +380,7 @@ snap_heading_shown() {
   local try
   for try in $(seq 20); do
     snap "$MAIN" "$1"
-    [ "$(ink "$1" "$HEADING_BAND")" != 0 ] && return 0
+    heading_shows "$1" && return 0
     sleep 0.2
   done
   WAITED_ON="20 shots for ink in the heading's band, $HEADING_BAND"
@@ -402,15 +402,18 @@ ink_box() {
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-# heading_in FILE on|off: the shot of the reminder shows its heading or not,
-# by more than a trace of ink in its band; the number's band is kept in
-# NUMBERS, each shot's, to tell whether the number ever changed.
+# heading_shows FILE [BAND]: the shot of the reminder shows its heading, by
+# more than a trace of ink in its band (BAND where the shot is scaled). The
+# one test of it that every check uses.
+heading_shows() { awk "BEGIN { exit !($(ink "$1" "${2:-$HEADING_BAND}") > 0.02) }"; }
+
+# heading_in FILE on|off: the shot of the reminder shows its heading or not;
+# the number's band is kept in NUMBERS, each shot's, to tell whether the
+# number ever changed.
 NUMBERS=()
 heading_in() {
   NUMBERS+=("$(convert "$1" -crop "$NUMBER_BAND" +repage rgb:- | md5sum | cut -c1-32)")
-  local heading
-  heading=$(ink "$1" "$HEADING_BAND")
-  if [ "$2" = on ]; then awk "BEGIN { exit !($heading > 0.02) }"; else awk "BEGIN { exit !($heading <= 0.02) }"; fi
+  if [ "$2" = on ]; then heading_shows "$1"; else ! heading_shows "$1"; fi
 }
 # one_number: every shot heading_in took shows the same number.
 one_number() { [ "$(printf '%s\n' "${NUMBERS[@]}" | sort -u | wc -l)" = 1 ]; }

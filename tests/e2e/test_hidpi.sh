@@ -10,8 +10,10 @@ heading_box() {
   local i
   for i in $(seq 20); do
     snap "$MAIN" "$WORK/hidpi.png"
-    HEADING_INK=$(ink_box "$WORK/hidpi.png" "$(scaled_region "$HEADING_BAND" $f)")
-    [ "${HEADING_INK%% *}" -gt 20 ] && return 0
+    if heading_shows "$WORK/hidpi.png" "$(scaled_region "$HEADING_BAND" $f)"; then
+      HEADING_INK=$(ink_box "$WORK/hidpi.png" "$(scaled_region "$HEADING_BAND" $f)")
+      return 0
+    fi
     sleep 0.2
   done
   return 1
