@@ -72,9 +72,9 @@ click_at "$MAIN" $NUMBER
 about_shown "a click after the storm"
 ok "1200 clicks on the number and << Back: still running, RSS $before then $after KiB"
 
-xdotool key --window "$ABOUT" --repeat 500 --delay 1 Tab
+xdotool key --repeat 500 --delay 1 Tab
 kill -0 "$VORNA_PID" || fail "ended under Tab"
-xdotool key --window "$ABOUT" space
+xdotool key space
 wait_for 10 sh -c "! xwininfo -id $ABOUT | grep -q IsViewable" || fail "after Tab held down the focus is not on << Back"
 ok "Tab held down: the focus stays on << Back"
 

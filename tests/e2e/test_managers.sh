@@ -75,7 +75,7 @@ on_top() {
 
 # press KEY WHAT: the key, in the active About window, presses << Back.
 press() {
-  xdotool key --window "$ABOUT" "$1"
+  xdotool key "$1"
   about_hidden "$2"
 }
 
