@@ -1,6 +1,6 @@
 # The main path, one table of checks run against each build: the windows'
-# sizes, where the reminder stands, its colour and texts, the count on the
-# dates the Linux tests use, the blink, the About window with mouse and
+# sizes, where the reminder stands, its colour and texts, the count on
+# dates around the day and across the years, the blink, the About window with mouse and
 # keyboard, no taskbar entries, and closing with status 0. The end by itself
 # after the minute is timed on each build's real clock, with its status, by
 # test_timers.sh and wine_test_timers.sh.
@@ -9,8 +9,10 @@ source "$(dirname "$0")/both.sh"
 b_screen_reader
 b_desktop 1024x768
 
-# The count by its value, as a screen reader reads it, and drawn in as many
-# cells as it has characters.
+# The count by its value, as a screen reader reads it, and drawn growing to
+# the right from its left edge, in as many cells as it has characters, each
+# date's picture its own.
+declare -A seen
 while read -r date text; do
   b_launch faketime "@$date 12:00:00"
   b_shot "$WORK/count.png"
@@ -19,11 +21,16 @@ while read -r date text; do
   [ "$count" = "$text" ] || fail "$BUILD_NAME, $date: the count reads ${count:-nothing}, not $text"
   read -r left n <<<"$(number_cells "$WORK/count.png")"
   ((left >= NUMBER_LEFT && n == ${#text})) || fail "$BUILD_NAME, $date: the number spans $n cells from x=$left, not ${#text} for $text"
+  sum=$(convert "$WORK/count.png" -crop "$NUMBER_BAND" +repage rgb:- | md5sum)
+  [ -z "${seen[$sum]:-}" ] || fail "$BUILD_NAME, $date shows the same as ${seen[$sum]}"
+  seen[$sum]=$date
   ok "$BUILD_NAME, $date: $count, ${#text} characters from x=$left"
 done <<'DATES'
 1998-07-03 1
+1998-07-02 2
 1997-11-05 241
 2000-01-01 -546
+1970-01-01 10411
 2040-01-01 -15156
 DATES
 
@@ -36,17 +43,18 @@ ok "$BUILD_NAME: the reminder's client area ${w}x$h, $CENTRED, no taskbar entry"
 
 # heading_is on|off: a shot of the reminder shows the heading or not.
 heading_is() { b_shot "$WORK/blink.png" && heading_in "$WORK/blink.png" "$1"; }
-for phase in on off on off; do
+for phase in on off on off on; do
   wait_for 10 heading_is $phase || fail "$BUILD_NAME: the heading is not $phase within ten seconds"
 done
 one_number || fail "$BUILD_NAME: the number changed while the heading blinked"
+[ "$(convert "$WORK/blink.png" -crop "$NUMBER_BAND" +repage -format '%[fx:minima.r]' info:)" = 0 ] || fail "$BUILD_NAME: no number drawn"
 for corner in "2 2" "$((MAIN_W - 3)) 2" "2 $((MAIN_H - 3))" "$((MAIN_W - 3)) $((MAIN_H - 3))"; do
   [ "$(pixel "$WORK/blink.png" $corner)" = "srgb(255,0,0)" ] || fail "$BUILD_NAME: the background at $corner is $(pixel "$WORK/blink.png" $corner)"
 done
 ok "$BUILD_NAME: red; the heading blinks, the number stays"
 
 # The About window: each click shows it in front with the focus on << Back,
-# which Space, Return and Enter press, and Tab does not leave.
+# which Space, Return, Enter and a click press, and Tab does not leave.
 CONTEXT=$BUILD_NAME
 b_click reminder $NUMBER
 b_in_front "a click on the number"
@@ -63,7 +71,11 @@ for step in "space HEADING" "Return SURFACE" "KP_Enter NUMBER"; do
 done
 for key in Tab Tab Tab space; do b_key $key; done
 b_gone "Tab three times, then Space"
-ok "$BUILD_NAME: About ${w}x$h, no taskbar entry, in front after every click with the focus on << Back: Space, Return and Enter press it, Tab leaves it there"
+b_click reminder $SURFACE
+b_in_front "a click after Tab"
+b_click about $BACK
+b_gone "a click on << Back"
+ok "$BUILD_NAME: About ${w}x$h, no taskbar entry, in front after every click with the focus on << Back: Space, Return, Enter and a click press it, Tab leaves it there"
 
 # Closed, About is unloaded and the next click brings it back; the reminder
 # closed ends the program.

@@ -1,5 +1,6 @@
-# The program ends by itself when its minute is over, or at once when the
-# reminder is closed; either way with status 0. Arguments change nothing.
+# The program ends by itself when its minute is over, with status 0 and
+# nothing printed; arguments change nothing. (Closed by the user, on both
+# builds: both_test_main_path.sh.)
 source "$(dirname "$0")/desktop.sh"
 
 start_desktop 1024x768
@@ -11,12 +12,6 @@ exits_within 60 "$VORNA_PID" || fail "still running long after its minute"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS"
 [ ! -s "$WORK/stderr" ] || fail "printed: $(cat "$WORK/stderr")"
 ok "ends by itself after its minute, with status 0"
-
-launch
-wmctrl -i -c "$MAIN"
-exits_within 10 "$VORNA_PID" || fail "still running after its window was closed"
-[ "$STATUS" = 0 ] || fail "closing ended it with status $STATUS"
-ok "closing the window ends it, with status 0"
 
 launch -platform offscreen -display :4242 --help -style fusion
 is_mapped "$MAIN" || fail "not on screen when given arguments"

@@ -1,5 +1,6 @@
-# The reminder as the window manager and a user see it: its title, kind,
-# frame, size, colours and icon.
+# The reminder as the X11 window manager sees it: its title, kind, fixed
+# size, buttons and icon. (Its size, colour and taskbar entry as a user
+# sees them, on both builds: both_test_main_path.sh.)
 source "$(dirname "$0")/desktop.sh"
 
 start_desktop 1024x768
@@ -14,25 +15,14 @@ xprop -id "$MAIN" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' 
 xprop -id "$MAIN" WM_TRANSIENT_FOR | grep -q 'not found' || fail "it has an owner: $(xprop -id "$MAIN" WM_TRANSIENT_FOR)"
 ok "a normal window with no owner"
 
-skips_taskbar "$MAIN" || fail "has a taskbar entry"
-ok "no taskbar entry"
-
 hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
 grep -q "minimum size: $MAIN_W by $MAIN_H" <<<"$hints" && grep -q "maximum size: $MAIN_W by $MAIN_H" <<<"$hints" || fail "not fixed at ${MAIN_W}x$MAIN_H: $hints"
-read -r _ _ w h < <(client_geometry "$MAIN")
-[ "$w $h" = "$MAIN_W $MAIN_H" ] || fail "client area is ${w}x$h"
 actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
 ! grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE_)' <<<"$actions" || fail "the window manager lets it resize or maximise: $actions"
 # Motif functions: resize 2, move 4, minimise 8, maximise 16, close 32.
 functions=$(xprop -id "$MAIN" _MOTIF_WM_HINTS | awk -F'[=,] *' '{print $3}')
 (( (functions & 24) == 0 && (functions & 32) != 0 )) || fail "asks for other buttons than close: $functions"
-ok "fixed ${MAIN_W}x$MAIN_H client area, close box only"
+ok "fixed at ${MAIN_W}x$MAIN_H, close box only"
 
 xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 icon"
 ok "has its icon"
-
-snap "$MAIN" "$WORK/main.png"
-for corner in "2 2" "$((MAIN_W - 3)) 2" "2 $((MAIN_H - 3))" "$((MAIN_W - 3)) $((MAIN_H - 3))"; do
-  [ "$(pixel "$WORK/main.png" $corner)" = "srgb(255,0,0)" ] || fail "background at $corner is $(pixel "$WORK/main.png" $corner)"
-done
-ok "red background"
