@@ -21,58 +21,19 @@ AWAY="1000 740"
 
 if [ "$BUILD_NAME" = Windows ]; then
   r_start() { VORNA=$WINE start NO_FAKE_STAT=1 "$RULES"; }
-  r_window() { wait_for 20 probe_has "^$1\|" || fail "no window $1: $(probe '.*')"; }
-  probe_has() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' | grep -E "$1" | grep -q "${2:-}"; }
-  # A probe is a Wine process of its own; on a busy machine one has come
-  # back empty with the window on screen: asked again until it answers.
-  r_at() {
-    local x y line deadline=$((SECONDS + 10))
-    until line=$(probe "$1") && [ -n "$line" ]; do
-      [ $SECONDS -lt $deadline ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
-      sleep 0.1
-    done
-    read -r x y _ <<<"$(field "$line" client)"
-    [ -n "$x" ] || fail "no window $1 to point at: $("$WINE" "$PROBE" 2>&1 | tr '\r\n' '  ')"
-    xdotool mousemove --sync $((x + $2)) $((y + $3))
-  }
-  r_shot() {
-    local x y w h
-    read -r x y w h <<<"$(field "$(probe "$1")" client)"
-    import -window root -crop "${w}x$h+$x+$y" +repage "$2"
-  }
-  r_active() { probe_has "^$1\\|" '|active 1|'; }
 else
   r_start() { VORNA=$RULES start; }
-  r_window() {
-    local id
-    id=$(wait_window "^$1\$") || fail "no window $1"
-    printf -v "WINDOW_$1" %s "$id"
-  }
-  r_at() {
-    local id="WINDOW_$1"
-    wait_for 10 pointer_to "${!id}" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"
-  }
-  r_shot() {
-    local id="WINDOW_$1"
-    snap "${!id}" "$2"
-  }
-  r_active() {
-    local id="WINDOW_$1"
-    [ "$(xdotool getactivewindow)" = "${!id}" ]
-  }
 fi
-r_click() { r_at "$@" && xdotool click 1; }
 # A press on the point, the pointer taken off both windows, and the release
 # there: in one xdotool, and the release only once the pointer is there.
 # (Three xdotools are three clients, whose requests the X server may take
 # in another order: the release once came before the move, a click.)
-r_drag_off() { r_at "$@" && xdotool mousedown 1 mousemove --sync $AWAY mouseup 1; }
-r_keys() { xdotool key "$@"; }
+r_drag_off() { b_at "$@" && xdotool mousedown 1 mousemove --sync $AWAY mouseup 1; }
 # Closed as a user closes a window from the keyboard, in front.
 r_close() {
-  r_click Rules $SURFACE
-  wait_for 10 r_active Rules || fail "$BUILD_NAME: the Rules window did not come in front"
-  r_keys alt+F4
+  b_click Rules $SURFACE
+  wait_for 10 b_active Rules || fail "$BUILD_NAME: the Rules window did not come in front"
+  b_key alt+F4
 }
 
 # What the program said since line N, its timers' ticks left out.
@@ -95,7 +56,7 @@ row() {
   for handler in $expected; do
     said "$handler" "$before" || fail "$BUILD_NAME, $*: $handler did not run; it said \"$(since "$before")\""
   done
-  r_click Rules $SURFACE
+  b_click Rules $SURFACE
   said Form_Click "$before" ||
     fail "$BUILD_NAME, $*: nothing said after it; all of it: $(lines | grep -v _Timer | tr '\n' ' ')"
   got=$(since "$before")
@@ -105,8 +66,8 @@ row() {
 
 b_desktop 1024x768
 r_start
-r_window Rules
-r_window Control
+b_window Rules
+b_window Control
 said Form_Load && said tmrTick_Timer && said tmrControl_Timer || fail "$BUILD_NAME: not loaded, or the timers do not tick: $(lines | head -5)"
 ok "$BUILD_NAME: both windows loaded, their timers ticking"
 
@@ -116,7 +77,7 @@ ok "$BUILD_NAME: both windows loaded, their timers ticking"
 OPAQUE=$(centre_of 2550 2100 600 300) EDIT_GROUND="280 150"
 colours_drawn() {
   local red
-  r_shot Rules "$WORK/rules.png"
+  b_shot "$WORK/rules.png" Rules
   red=$(convert "$WORK/rules.png" -crop 56x23+232+102 +repage -fuzz 20% -fill black +opaque red -fill white -opaque red \
     -format '%[fx:round(mean*w*h)]' info:)
   SEEN="the opaque label $(pixel "$WORK/rules.png" $OPAQUE), the text box $(pixel "$WORK/rules.png" $EDIT_GROUND) with $red pixels of red"
@@ -125,27 +86,27 @@ colours_drawn() {
 wait_for 10 colours_drawn || fail "$BUILD_NAME: $SEEN"
 ok "$BUILD_NAME: $SEEN"
 
-row lblWord_Click r_click Rules $LABEL
+row lblWord_Click b_click Rules $LABEL
 row "" r_drag_off Rules $LABEL
 row "" r_drag_off Rules $SURFACE
-row Form_Click r_click Rules $PICTURE
-row txtNote_GotFocus r_click Rules $NOTE
+row Form_Click b_click Rules $PICTURE
+row txtNote_GotFocus b_click Rules $NOTE
 # Tab goes round in tab order (the note, Last, the text box, Hide), not in
 # the order the controls lie (Hide, Last, the note, the text box); Shift+Tab
 # the other way.
-row cmdLast_Click r_keys Tab Return
-row cmdHide_Click r_keys Tab Tab Return
-row txtNote_GotFocus r_keys Tab
-row cmdHide_Click r_keys shift+Tab Return
-row cmdLast_Click r_keys shift+Tab shift+Tab Return
-row Form_Click r_click Rules $LABEL
+row cmdLast_Click b_key Tab Return
+row cmdHide_Click b_key Tab Tab Return
+row txtNote_GotFocus b_key Tab
+row cmdHide_Click b_key shift+Tab Return
+row cmdLast_Click b_key shift+Tab shift+Tab Return
+row Form_Click b_click Rules $LABEL
 # Left and come back to, a window gives the focus back to the control that
 # had it: the note, which says so again.
 leave_from_the_note() {
-  r_keys Tab
-  r_click Rules $NOTE
+  b_key Tab
+  b_click Rules $NOTE
   said txtNote_GotFocus "$before" || fail "$BUILD_NAME: a click in the note after Tab: $(since "$before")"
-  r_click Control $SURFACE
+  b_click Control $SURFACE
 }
 row "txtNote_GotFocus txtNote_GotFocus" leave_from_the_note
 
@@ -159,15 +120,15 @@ wait_for 10 ticks_after "$unloaded" 5 || fail "$BUILD_NAME: the other window's t
 ticks=$(lines | tail -n +"$unloaded" | grep -c '^tmrTick_Timer$') || true
 [ "$ticks" = 0 ] || fail "$BUILD_NAME: the closed window's timer ticked $ticks times"
 before=$(lines | wc -l)
-r_click Control $SHOW
+b_click Control $SHOW
 said cmdShow_Click "$before" && said Form_Load "$before" ||
   fail "$BUILD_NAME: shown again, it said: $(since "$before")"
-r_window Rules
-row lblWord_Click r_click Rules $LABEL
+b_window Rules
+row lblWord_Click b_click Rules $LABEL
 ok "$BUILD_NAME: closed, its timer stopped while the other ticked on; shown again, loaded afresh, its label back"
 
 # Ended: every window goes, no handler runs after, and the status is 0.
-r_click Control $END
+b_click Control $END
 exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the end"
 [ "$STATUS" = 0 ] || fail "$BUILD_NAME: ended with status $STATUS"
 # Every line counts, the timers' ticks too: the handlers most likely to run late.
@@ -186,15 +147,15 @@ if [ "$BUILD_NAME" = Windows ]; then
 else
   r_start
 fi
-r_window Rules
-r_window Control
+b_window Rules
+b_window Control
 said tmrControl_Timer || fail "$BUILD_NAME: started again, its timer does not tick: $(lines | head -5)"
-[ "$BUILD_NAME" = Windows ] && read -r rules_x rules_y _ <<<"$(field "$(probe Rules)" client)"
-r_click Control $FAIL
+[ "$BUILD_NAME" = Windows ] && read -r rules_x rules_y _ <<<"$(b_client Rules)"
+b_click Control $FAIL
 said cmdFail_Click || fail "$BUILD_NAME: the failing button did not run: $(lines | grep -v _Timer | tail -3)"
 failed=$(lines | grep -n '^cmdFail_Click$' | tail -1 | cut -d: -f1)
 if [ "$BUILD_NAME" = Windows ]; then
-  wait_for 20 probe_has '^Vorna Reminder\|' || fail "$BUILD_NAME: no message box told the failure: $(probe '.*')"
+  b_window reminder # the message box that tells the failure, titled as the program
   # While the box waits: a click where the Rules window's bare surface was,
   # and ten of the timers' intervals, in which any handler would have said so.
   xdotool mousemove $((rules_x + ${SURFACE% *})) $((rules_y + ${SURFACE#* })) click 1
@@ -202,10 +163,9 @@ if [ "$BUILD_NAME" = Windows ]; then
   after=$(lines | tail -n +$((failed + 1)) | tr '\n' ' ')
   [ -z "$after" ] || fail "$BUILD_NAME: while the box told the failure, handlers ran: $after"
   # Its OK, the box brought in front again first: the click went to the desktop.
-  read -r x y _ <<<"$(field "$(probe 'Vorna Reminder')" client)"
-  xdotool mousemove $((x + 4)) $((y + 4)) click 1
-  wait_for 10 probe_has '^Vorna Reminder\|' '|active 1|' || fail "$BUILD_NAME: the box did not come in front: $(probe '.*')"
-  xdotool key Return
+  b_click reminder 4 4
+  wait_for 10 b_active reminder || fail "$BUILD_NAME: the box did not come in front: $(probe '.*')"
+  b_key Return
 else
   grep -q 'cmdFail_Click: .*lblMissing' "$WORK/stderr" || fail "$BUILD_NAME: the failure was not told: $(cat "$WORK/stderr")"
 fi
