@@ -27,6 +27,7 @@ set(windows_sources
   src/forms/win32/procedures.cpp
   src/forms/win32/program.cpp
   src/forms/win32/text.cpp
+  src/forms/win32/timers.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
 )
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS

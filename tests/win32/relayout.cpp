@@ -31,6 +31,7 @@
 
 #include "about/frmAbout.h"
 #include "forms/program.h"
+#include "forms/win32/builder.h"
 #include "forms/win32/form.h"
 #include "reminder/frmMain.h"
 

@@ -4,11 +4,16 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <chrono>
+
 #include "forms/events.h"
 #include "forms/win32/accessible.h"
 #include "forms/win32/fatal.h"
+#include "forms/win32/builder.h"
 #include "forms/win32/form.h"
+#include "forms/win32/layout.h"
 #include "forms/win32/procedures.h"
+#include "forms/win32/resources.h"
 #include "forms/win32/text.h"
 
 namespace forms {
@@ -28,6 +33,18 @@ namespace win32 {
 namespace {
 
 constexpr int firstControlId = 100;
+
+// A resource of the program's, an icon or a picture, by its name.
+int resourceOf(const std::string& name)
+{
+    if (name == "vorna")
+        return VORNA_ICON_PROGRAM;
+    if (name == "about")
+        return VORNA_ICON_ABOUT;
+    if (name == "portrait")
+        return VORNA_BITMAP_PORTRAIT;
+    fatal("no resource " + name);
+}
 
 COLORREF colorRef(Color c)
 {
@@ -133,7 +150,7 @@ private:
         writtenIn(d.font);
         f_->placed.back().fitsText = d.autoSize;
         f_->controlColors[label] = {colorOf(d.foreColor), d.backStyle == BackStyle::Opaque};
-        f_->labels.emplace(d.name, LoadedLabel{label, d.autoSize, f_.get()});
+        f_->labels.emplace(d.name, LoadedLabel{label, f_.get()});
         checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
         on(f_->clicked, id, d, "Click");
     }

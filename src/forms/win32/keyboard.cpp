@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/win32/form.h"
+#include "forms/win32/keyboard.h"
 #include "forms/win32/procedures.h"
 
 namespace forms::win32 {

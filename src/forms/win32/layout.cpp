@@ -1,5 +1,5 @@
 // Where a window's controls stand, in their fonts, and its icons, at the DPI
-// of the screen it is on; an auto-sized label fitted to its text.
+// of the screen it is on; a label sized to its text fitted to it.
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include "forms/win32/faces.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
-#include "forms/win32/procedures.h"
+#include "forms/win32/layout.h"
 #include "forms/win32/text.h"
 
 namespace forms::win32 {
@@ -24,6 +24,28 @@ void invalidateUnder(HWND control)
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     checked(RedrawWindow(parent, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN), "cannot redraw a window");
 }
+
+namespace {
+
+void fitToText(HWND label)
+{
+    // Both answer a length, 0 for an empty caption: nothing to tell a failure by.
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(size_t(length) + 1, L'\0');
+    GetWindowTextW(label, text.data(), length + 1);
+    const HDC dc = checked(GetDC(label), "cannot measure a label");
+    const HGDIOBJ before = checked(SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0))),
+                                   "cannot measure a label");
+    RECT r{0, 0, 0, 0};
+    checked(DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE), "cannot measure a label");
+    SelectObject(dc, before);
+    checked(ReleaseDC(label, dc), "cannot measure a label");
+    invalidateUnder(label);
+    checked(SetWindowPos(label, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a label");
+    invalidateUnder(label);
+}
+
+} // namespace
 
 void layOut(LoadedForm& form, UINT dpi)
 {
@@ -39,7 +61,7 @@ void layOut(LoadedForm& form, UINT dpi)
             SendMessageW(control.hwnd, WM_SETFONT, WPARAM(fonts.back().get()), TRUE); // answers nothing
         }
         if (control.fitsText)
-            fitToText(LoadedLabel{control.hwnd, true});
+            fitToText(control.hwnd);
     }
     form.fonts = std::move(fonts); // the old ones once nothing is written in them
 
@@ -86,22 +108,11 @@ void describeForScreenReaders(LoadedForm& form)
     retellDescription(form.hwnd, *form.told, wide(screenReaderDescription(form.form->description, captionOf)));
 }
 
-void fitToText(const LoadedLabel& label)
+void refitToText(const LoadedForm& form, HWND label)
 {
-    // Both answer a length, 0 for an empty caption: nothing to tell a failure by.
-    const int length = GetWindowTextLengthW(label.hwnd);
-    std::wstring text(size_t(length) + 1, L'\0');
-    GetWindowTextW(label.hwnd, text.data(), length + 1);
-    const HDC dc = checked(GetDC(label.hwnd), "cannot measure a label");
-    const HGDIOBJ before = checked(SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label.hwnd, WM_GETFONT, 0, 0))),
-                                   "cannot measure a label");
-    RECT r{0, 0, 0, 0};
-    checked(DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE), "cannot measure a label");
-    SelectObject(dc, before);
-    checked(ReleaseDC(label.hwnd, dc), "cannot measure a label");
-    invalidateUnder(label.hwnd);
-    checked(SetWindowPos(label.hwnd, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a label");
-    invalidateUnder(label.hwnd);
+    for (const auto& control : form.placed)
+        if (control.hwnd == label && control.fitsText)
+            fitToText(label);
 }
 
 } // namespace forms::win32

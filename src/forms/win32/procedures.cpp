@@ -1,6 +1,5 @@
 // The window procedures of a form and of a picture, and the subclasses of
 // labels and notes: the system's messages turned into the program's events.
-// And the timers, which the form's procedure runs.
 
 #include <windows.h>
 #include <windowsx.h>
@@ -12,36 +11,15 @@
 #include "forms/events.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
+#include "forms/win32/layout.h"
 #include "forms/win32/procedures.h"
-#include "forms/win32/resources.h"
+#include "forms/win32/timers.h"
 
 namespace forms::win32 {
-
-PerformanceClock::time_point PerformanceClock::now() noexcept
-{
-    // Neither call fails on a Windows this program runs on.
-    LARGE_INTEGER count{}, perSecond{};
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&perSecond);
-    const auto rest = count.QuadPart % perSecond.QuadPart; // below the frequency: times 10^9 fits
-    return time_point(std::chrono::seconds(count.QuadPart / perSecond.QuadPart) +
-                      duration(rest * 1'000'000'000 / perSecond.QuadPart));
-}
 
 LoadedForm* formOf(HWND hwnd)
 {
     return reinterpret_cast<LoadedForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-int resourceOf(const std::string& name)
-{
-    if (name == "vorna")
-        return VORNA_ICON_PROGRAM;
-    if (name == "about")
-        return VORNA_ICON_ABOUT;
-    if (name == "portrait")
-        return VORNA_BITMAP_PORTRAIT;
-    fatal("no resource " + name);
 }
 
 namespace {
@@ -104,32 +82,9 @@ void OnCommand(HWND hwnd, int id, HWND, UINT code)
             f.events.fire(it->second);
 }
 
-// The next tick is armed for when it is due, counted from the load, not from
-// this one: a periodic timer is re-armed as its message is handled, and
-// would drift later by as long as that takes, tick after tick.
-void arm(HWND hwnd, UINT_PTR id, const LoadedForm::Timer& timer)
-{
-    using namespace std::chrono;
-    const auto wait = ceil<milliseconds>(timer.due - PerformanceClock::now());
-    checked(SetTimer(hwnd, id, UINT(std::max<milliseconds::rep>(wait.count(), USER_TIMER_MINIMUM)), nullptr), "cannot start a timer");
-}
-
 void OnTimer(HWND hwnd, UINT id)
 {
-    auto& f = *formOf(hwnd);
-    const auto it = f.timers.find(id);
-    if (it == f.timers.end() || !it->second.running)
-        return;
-    auto& timer = it->second;
-    const auto now = PerformanceClock::now();
-    if (now + std::chrono::milliseconds(1) < timer.due) {
-        arm(hwnd, id, timer); // early, as a coarse system clock may be
-        return;
-    }
-    while (timer.due <= now + std::chrono::milliseconds(1))
-        timer.due += timer.interval;
-    arm(hwnd, id, timer);
-    f.events.fire(timer.handler);
+    tick(*formOf(hwnd), id);
 }
 
 // A click is a left press and release over the window's own surface.
@@ -371,16 +326,6 @@ void registerClasses()
     picture.lpszClassName = pictureClass;
     checked(RegisterClassExW(&picture), "cannot register the picture class");
     registered = true;
-}
-
-void startTimers(LoadedForm& form)
-{
-    const auto now = PerformanceClock::now();
-    for (auto& [id, timer] : form.timers) {
-        timer.due = now + timer.interval;
-        timer.running = true;
-        arm(form.hwnd, id, timer);
-    }
 }
 
 } // namespace forms::win32

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "forms/win32/form.h"
 
 namespace forms::win32 {
@@ -16,9 +14,6 @@ inline constexpr wchar_t pictureClass[] = L"VornaPicture";
 
 // The loaded window that a window of the form class shows.
 LoadedForm* formOf(HWND hwnd);
-
-// A resource of the program's, an icon or a picture, by its name.
-int resourceOf(const std::string& name);
 
 // The form's and the picture's window classes, registered once.
 void registerClasses();
@@ -30,8 +25,5 @@ void registerClasses();
 // not what a screen reader is told, nor its tree, eighty times a minute.
 LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 LRESULT CALLBACK noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
-
-// The part of the window beneath a control, to be drawn again.
-void invalidateUnder(HWND control);
 
 } // namespace forms::win32

@@ -10,16 +10,24 @@
 #include "forms/events.h"
 #include "forms/program.h"
 #include "forms/toolkit.h"
+#include "forms/win32/builder.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
+#include "forms/win32/keyboard.h"
+#include "forms/win32/layout.h"
 #include "forms/win32/procedures.h"
 #include "forms/win32/text.h"
+#include "forms/win32/timers.h"
 
 namespace forms {
 
 using win32::checked;
 
 namespace {
+
+// Posted to the program's thread with a closed window, to delete it from
+// the message loop once its close has returned.
+constexpr UINT deleteClosedWindow = WM_APP + 1;
 
 // The screen is the primary monitor, in device pixels.
 RECT screenRect()
@@ -50,16 +58,7 @@ public:
     }
 
     void startTimers(LoadedForm& f) override { win32::startTimers(f); }
-
-    // A timer already gone is stopped all the same. KillTimer leaves a tick
-    // already queued where it is: the timer's mark makes it do nothing.
-    void stopTimers(LoadedForm& f) override
-    {
-        for (auto& [id, timer] : f.timers) {
-            timer.running = false;
-            KillTimer(f.hwnd, id);
-        }
-    }
+    void stopTimers(LoadedForm& f) override { win32::stopTimers(f); }
 
     void show(LoadedForm& f) override
     {
@@ -82,7 +81,7 @@ public:
     {
         hideReturningActivation(*f);
         LoadedForm* const closed = f.release();
-        if (!PostThreadMessageW(GetCurrentThreadId(), win32::unloadedMessage, 0, LPARAM(closed)))
+        if (!PostThreadMessageW(GetCurrentThreadId(), deleteClosedWindow, 0, LPARAM(closed)))
             win32::failed("cannot let a closed window go");
     }
 
@@ -197,8 +196,7 @@ void Window::setFocus(std::string_view controlName)
 void WindowLabel::setCaption(std::string_view caption)
 {
     checked(SetWindowTextW(label_.hwnd, win32::wide(caption).c_str()), "cannot set a label's caption");
-    if (label_.autoSize)
-        win32::fitToText(label_);
+    win32::refitToText(*label_.form, label_.hwnd);
     win32::describeForScreenReaders(*label_.form);
 }
 
@@ -225,7 +223,7 @@ int run(const Form& startup)
     while (!program.ended() && (got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (got == -1)
             win32::failed("cannot read the window messages");
-        if (message.hwnd == nullptr && message.message == win32::unloadedMessage) {
+        if (message.hwnd == nullptr && message.message == deleteClosedWindow) {
             LoadedFormDeleter()(reinterpret_cast<LoadedForm*>(message.lParam));
             continue;
         }
