@@ -55,7 +55,7 @@ struct Program::Impl {
     {
         return toolkit->build(form, FormEvents{
                                         .fire = [this, &form](const std::string& name) { fire(form, name); },
-                                        .closed =
+                                        .closedByUser =
                                             [this, &form] {
                                                 if (!ended)
                                                     unloadClosed(form);

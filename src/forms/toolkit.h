@@ -36,10 +36,10 @@ using LoadedFormPtr = std::unique_ptr<LoadedForm, LoadedFormDeleter>;
 
 // How a window's events reach the program, given to it as it is built,
 // before any event can come: fire passes each event by its handler's name;
-// closed follows Form_Unload when the user closes the window.
+// closedByUser follows Form_Unload when the user closes the window.
 struct FormEvents {
     std::function<void(const std::string& handlerName)> fire;
-    std::function<void()> closed;
+    std::function<void()> closedByUser;
 };
 
 class Toolkit {

@@ -32,7 +32,7 @@ int main()
 {
     std::vector<std::string> fired;
     const auto toolkit = forms::makeToolkit();
-    const auto loaded = toolkit->build(frmTicking, {.fire = [&](const std::string& handler) { fired.push_back(handler); }, .closed = [] {}});
+    const auto loaded = toolkit->build(frmTicking, {.fire = [&](const std::string& handler) { fired.push_back(handler); }, .closedByUser = [] {}});
     toolkit->startTimers(*loaded);
     toolkit->stopTimers(*loaded);
     for (const auto& [id, timer] : loaded->timers)

@@ -80,7 +80,7 @@ const forms::Form* formNamed(const char* name)
 
 int show(const forms::Form& form, UINT movedTo)
 {
-    const auto loaded = forms::win32::buildForm(form, nullptr, {.fire = [](const std::string&) {}, .closed = [] {}});
+    const auto loaded = forms::win32::buildForm(form, nullptr, {.fire = [](const std::string&) {}, .closedByUser = [] {}});
     ShowWindow(loaded->hwnd, SW_SHOW);
     RedrawWindow(loaded->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (movedTo)
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         return form ? show(*form, movedTo) : 2;
     }
     for (const forms::Form* form : {&frmMain, &frmAbout}) {
-        const auto loaded = forms::win32::buildForm(*form, nullptr, {.fire = [](const std::string&) {}, .closed = [] {}});
+        const auto loaded = forms::win32::buildForm(*form, nullptr, {.fire = [](const std::string&) {}, .closedByUser = [] {}});
         if (movedTo)
             moveTo(*loaded, movedTo);
         RECT client;

@@ -251,7 +251,7 @@ private:
         w.setAutoFillBackground(true);
         w.setFixedSize(pixels(d_.client).size());
         w.clicked = firing(d_, "Click");
-        w.closing = [unloading = firing(d_, "Unload"), closed = events_.closed] {
+        w.closing = [unloading = firing(d_, "Unload"), closed = events_.closedByUser] {
             unloading();
             closed();
         };

@@ -60,18 +60,18 @@ bool isSelf(const VARIANT& child)
 
 // What a control's subclass tells, shared with every object handed out for
 // it: a client may hold one long after the control was destroyed.
-struct Telling {
-    Told told;
+struct SharedOverrides {
+    ReaderOverrides readerOverrides;
     std::atomic<bool> controlGone = false;
 };
 
-constexpr UINT_PTR toldId = 2; // the subclass's
+constexpr UINT_PTR overridesSubclassId = 2; // the subclass's
 
 // Everything is the standard object's but what is told in its place, and
 // nothing once the control is gone.
-class Retold final : public IAccessible {
+class OverridingAccessible final : public IAccessible {
 public:
-    Retold(IAccessible* standard, std::shared_ptr<const Telling> telling) : standard_(standard), telling_(std::move(telling)) {}
+    OverridingAccessible(IAccessible* standard, std::shared_ptr<const SharedOverrides> telling) : standard_(standard), telling_(std::move(telling)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
@@ -97,28 +97,28 @@ public:
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || telling_->told.name.empty())
+        if (!isSelf(child) || telling_->readerOverrides.name.empty())
             return standard_->get_accName(child, name);
-        return told(telling_->told.name, name);
+        return told(telling_->readerOverrides.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || !telling_->told.description)
+        if (!isSelf(child) || !telling_->readerOverrides.description)
             return standard_->get_accDescription(child, description);
-        return told(*telling_->told.description, description);
+        return told(*telling_->readerOverrides.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || !telling_->told.role)
+        if (!isSelf(child) || !telling_->readerOverrides.role)
             return standard_->get_accRole(child, role);
         if (!role)
             return E_POINTER;
         role->vt = VT_I4;
-        role->lVal = telling_->told.role;
+        role->lVal = telling_->readerOverrides.role;
         return S_OK;
     }
 
@@ -156,7 +156,7 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return relay(&IAccessible::put_accValue, c, v); }
 
 private:
-    ~Retold() { standard_->Release(); }
+    ~OverridingAccessible() { standard_->Release(); }
 
     bool gone() const { return telling_->controlGone; }
 
@@ -176,20 +176,20 @@ private:
 
     LONG references_ = 1;
     IAccessible* standard_;
-    std::shared_ptr<const Telling> telling_;
+    std::shared_ptr<const SharedOverrides> telling_;
 };
 
-LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+LRESULT CALLBACK overridesSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
-    auto* telling = reinterpret_cast<std::shared_ptr<Telling>*>(data);
+    auto* telling = reinterpret_cast<std::shared_ptr<SharedOverrides>*>(data);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, toldProc, id);
+        RemoveWindowSubclass(hwnd, overridesSubclass, id);
         (*telling)->controlGone = true;
         delete telling;
     } else if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT && library().loaded()) {
         IAccessible* standard = nullptr;
         if (SUCCEEDED(library().standardObject(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
-            auto* retold = new Retold(standard, *telling);
+            auto* retold = new OverridingAccessible(standard, *telling);
             const LRESULT result = library().resultFrom(IID_IAccessible, wParam, retold);
             retold->Release();
             return result;
@@ -200,18 +200,18 @@ LRESULT CALLBACK toldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 
 } // namespace
 
-std::shared_ptr<Told> tellScreenReaders(HWND control, Told told)
+std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides told)
 {
-    auto shared = std::make_shared<Telling>();
-    shared->told = std::move(told);
-    std::shared_ptr<Told> kept(shared, &shared->told);
+    auto shared = std::make_shared<SharedOverrides>();
+    shared->readerOverrides = std::move(told);
+    std::shared_ptr<ReaderOverrides> kept(shared, &shared->readerOverrides);
     // The subclass's own, deleted as the control is destroyed; a failure here is fatal.
-    checked(SetWindowSubclass(control, toldProc, toldId, DWORD_PTR(new std::shared_ptr<Telling>(std::move(shared)))),
+    checked(SetWindowSubclass(control, overridesSubclass, overridesSubclassId, DWORD_PTR(new std::shared_ptr<SharedOverrides>(std::move(shared)))),
             "cannot tell screen readers of a control");
     return kept;
 }
 
-void retellDescription(HWND control, Told& told, std::wstring description)
+void retellDescription(HWND control, ReaderOverrides& told, std::wstring description)
 {
     if (told.description == description)
         return;

@@ -14,7 +14,7 @@ namespace forms::win32 {
 
 // What to tell in place of Windows' own reading; what is left empty is
 // Windows' own.
-struct Told {
+struct ReaderOverrides {
     std::wstring name;
     long role = 0; // ROLE_SYSTEM_...
     std::optional<std::wstring> description;
@@ -25,10 +25,10 @@ struct Told {
 // itself. Once the control is destroyed, an object a client still holds
 // answers CO_E_OBJNOTCONNECTED. What is told can be changed through what is
 // returned.
-std::shared_ptr<Told> tellScreenReaders(HWND control, Told told);
+std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides told);
 
 // The description told of a control from now on; when it changes, screen
 // readers are told it did.
-void retellDescription(HWND control, Told& told, std::wstring description);
+void retellDescription(HWND control, ReaderOverrides& told, std::wstring description);
 
 } // namespace forms::win32

@@ -78,7 +78,7 @@ public:
         setTabOrder();
         layOut(*f_, f_->dpi);
         // A dialog, as on every toolkit: a reader tells its texts with its title.
-        f_->told = tellScreenReaders(f_->hwnd, {.role = ROLE_SYSTEM_DIALOG});
+        f_->readerOverrides = tellScreenReaders(f_->hwnd, {.role = ROLE_SYSTEM_DIALOG});
         describeForScreenReaders(*f_);
         return std::move(f_);
     }
@@ -91,8 +91,9 @@ private:
 
     int px(Twips twips) const { return pixels(twips, f_->dpi); }
 
+    // The control's event, by the control's id, fires the handler of that name.
     template <typename Kind>
-    void on(std::map<int, std::string>& events, int id, const Kind& control, std::type_identity_t<EventOf<Kind>> event)
+    void bindEvent(std::map<int, std::string>& events, int id, const Kind& control, std::type_identity_t<EventOf<Kind>> event)
     {
         events[id] = handlerName(control, event);
     }
@@ -109,9 +110,9 @@ private:
         return hwnd;
     }
 
-    void writtenIn(const std::optional<Font>& font)
+    void drawsTextIn(const std::optional<Font>& font)
     {
-        f_->placed.back().written = true;
+        f_->placed.back().drawsText = true;
         f_->placed.back().font = font;
     }
 
@@ -147,12 +148,12 @@ private:
         const int id = nextId_++;
         const DWORD align = d.alignment == Alignment::Center ? SS_CENTER : SS_LEFT;
         const HWND label = child(L"STATIC", wide(d.caption), SS_NOTIFY | SS_NOPREFIX | align, d.rect, id);
-        writtenIn(d.font);
+        drawsTextIn(d.font);
         f_->placed.back().fitsText = d.autoSize;
         f_->controlColors[label] = {colorOf(d.foreColor), d.backStyle == BackStyle::Opaque};
         f_->labels.emplace(d.name, LoadedLabel{label, f_.get()});
         checked(SetWindowSubclass(label, labelProc, 1, 0), "cannot follow a label's clicks");
-        on(f_->clicked, id, d, "Click");
+        bindEvent(f_->clicked, id, d, "Click");
     }
 
     void add(const forms::Timer& d)
@@ -165,10 +166,10 @@ private:
     {
         const int id = nextId_++;
         const HWND button = child(L"BUTTON", wide(d.caption), BS_PUSHBUTTON | WS_TABSTOP, d.rect, id);
-        writtenIn(std::nullopt);
+        drawsTextIn(std::nullopt);
         if (!d.accessibleName.empty())
             tellScreenReaders(button, {.name = wide(d.accessibleName)});
-        on(f_->clicked, id, d, "Click");
+        bindEvent(f_->clicked, id, d, "Click");
         f_->focusable.emplace(d.name, button);
     }
 
@@ -185,7 +186,7 @@ private:
         if (d.borderStyle == TextBorderStyle::FixedSingle)
             style |= WS_BORDER;
         const HWND note = child(L"EDIT", wide(d.text), style, d.rect, id);
-        writtenIn(d.font);
+        drawsTextIn(d.font);
         // A text colour is drawn on the window's own colour, never on the
         // one the desktop's colour scheme gives a text box.
         if (d.foreColor)
@@ -194,7 +195,7 @@ private:
             checked(SetWindowSubclass(note, noteProc, 1, 0), "cannot follow the note's clicks");
         if (!d.accessibleName.empty())
             tellScreenReaders(note, {.name = wide(d.accessibleName)});
-        on(f_->gotFocus, id, d, "GotFocus");
+        bindEvent(f_->gotFocus, id, d, "GotFocus");
         f_->focusable.emplace(d.name, note);
     }
 

@@ -43,7 +43,7 @@ struct LoadedForm {
     struct Placed {
         HWND hwnd = nullptr;
         Rect rect;
-        bool written = false; // it has a font: the description's, or the system's if none
+        bool drawsText = false; // in a font: the description's, or the system's where it names none
         std::optional<Font> font;
         bool fitsText = false; // a label sized to its text
     };
@@ -71,7 +71,7 @@ struct LoadedForm {
 
     FormEvents events; // how the window reaches the program
 
-    std::shared_ptr<win32::Told> told; // what screen readers are told of the window
+    std::shared_ptr<win32::ReaderOverrides> readerOverrides; // what screen readers are told of the window
 
     bool pressed = false; // the left button went down on the window's own surface
     HWND cameFrom = nullptr; // the window that was active when it was last shown

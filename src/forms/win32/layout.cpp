@@ -56,7 +56,7 @@ void layOut(LoadedForm& form, UINT dpi)
         checked(SetWindowPos(control.hwnd, nullptr, px(control.rect.left), px(control.rect.top), px(control.rect.width),
                              px(control.rect.height), SWP_NOZORDER | SWP_NOACTIVATE),
                 "cannot place a control");
-        if (control.written) {
+        if (control.drawsText) {
             fonts.push_back(control.font ? makeFont(*control.font, dpi) : defaultFont(dpi));
             SendMessageW(control.hwnd, WM_SETFONT, WPARAM(fonts.back().get()), TRUE); // answers nothing
         }
@@ -105,7 +105,7 @@ void describeForScreenReaders(LoadedForm& form)
         caption.resize(size_t(length));
         return narrow(caption);
     };
-    retellDescription(form.hwnd, *form.told, wide(screenReaderDescription(form.form->description, captionOf)));
+    retellDescription(form.hwnd, *form.readerOverrides, wide(screenReaderDescription(form.form->description, captionOf)));
 }
 
 void refitToText(const LoadedForm& form, HWND label)

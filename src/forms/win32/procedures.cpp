@@ -109,7 +109,7 @@ void OnClose(HWND hwnd)
 {
     auto& f = *formOf(hwnd);
     f.events.fire(handlerName(f.form->description, "Unload"));
-    f.events.closed();
+    f.events.closedByUser();
 }
 
 // On activation the focus goes back to the control that had it when the
