@@ -25,9 +25,9 @@ set(windows_sources
   src/forms/win32/keyboard.cpp
   src/forms/win32/layout.cpp
   src/forms/win32/procedures.cpp
-  src/forms/win32/program.cpp
   src/forms/win32/text.cpp
   src/forms/win32/timers.cpp
+  src/forms/win32/toolkit.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc
 )
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vorna.rc APPEND PROPERTY OBJECT_DEPENDS

@@ -98,14 +98,6 @@ inline Handler handlerNamed(const Form& form, std::string_view name)
     return it == form.handlers.end() ? nullptr : it->second;
 }
 
-// Runs the handler a window binds under this name, if it binds one; a
-// failure inside it is fatal.
-void fireHandler(Program& program, const Form& form, const std::string& name);
-
-// The program's only start-up action: the start-up window loaded, then
-// shown. A window that cannot be loaded is fatal.
-void loadAndShow(Program& program, const Form& startup);
-
 // The first of a window's handlers whose name has no control and event in
 // it, or nothing.
 inline std::string unboundHandler(const Form& form)

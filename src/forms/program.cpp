@@ -21,6 +21,20 @@ bool hasTimers(const Form& form)
                        [](const Control& c) { return std::holds_alternative<Timer>(c); });
 }
 
+// Runs the handler a window binds under this name, if it binds one; a
+// failure inside it is fatal.
+void fireHandler(Program& program, const Form& form, const std::string& name)
+{
+    const Handler handler = handlerNamed(form, name);
+    if (!handler)
+        return;
+    try {
+        handler(program);
+    } catch (const std::exception& e) {
+        fatal(form.description.name + "." + name + ": " + e.what());
+    }
+}
+
 } // namespace
 
 struct Program::Impl {
@@ -194,6 +208,16 @@ float twips(double pixels, double dotsPerInch)
 int fontPixels(int size, double dotsPerInch)
 {
     return nearestPixel(size / 10000.0 * dotsPerInch / 72.0);
+}
+
+void loadAndShow(Program& program, const Form& startup)
+{
+    try {
+        program.load(startup);
+        program.show(startup);
+    } catch (const ToolkitError& e) {
+        fatal(e.what());
+    }
 }
 
 } // namespace forms

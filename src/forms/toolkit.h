@@ -65,6 +65,11 @@ public:
 // The adapter's toolkit, one for each program.
 std::unique_ptr<Toolkit> makeToolkit();
 
+// The program's only start-up action, for an adapter's run() once its
+// toolkit is up: the start-up window loaded, then shown. A window that
+// cannot be loaded is fatal.
+void loadAndShow(Program& program, const Form& startup);
+
 // A loaded window's control by the name a handler asks for it by, from a
 // map of its controls of one kind ("label", "control that takes the focus").
 template <typename Controls>

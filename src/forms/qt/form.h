@@ -1,7 +1,7 @@
 #pragma once
 
 // Inside the Qt adapter: a loaded window, as its widgets. Built from its
-// description by controls.cpp, run by program.cpp, placed and shown by
+// description by controls.cpp, run for the core by toolkit.cpp, placed and shown by
 // managed_window.cpp.
 
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "forms/program.h"
 #include "forms/qt/display.h"
 #include "forms/qt/faces.h"
-#include "forms/events.h"
+#include "forms/toolkit.h"
 
 namespace forms {
 

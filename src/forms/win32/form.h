@@ -3,7 +3,7 @@
 // Inside the Win32 adapter: a loaded window, as its window and controls.
 // Built from its description by builder.cpp (builder.h), laid out by
 // layout.cpp (layout.h), its messages handled by procedures.cpp, its timers
-// run by timers.cpp, and run for the core by program.cpp.
+// run by timers.cpp, and run for the core by toolkit.cpp.
 
 #include <windows.h>
 

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "forms/events.h"
 #include "forms/program.h"
 #include "forms/toolkit.h"
 #include "forms/win32/builder.h"
