@@ -1,4 +1,5 @@
 #include "forms/qt/faces.h"
+#include "forms/faces.h"
 #include "forms/program.h"
 
 #include <QApplication>
@@ -25,17 +26,8 @@ namespace forms {
 
 namespace {
 
-// Metric-compatible with the faces the windows name (SIL Open Font Licence).
-constexpr struct {
-    const char* resource;
-    const char* family;
-    const char* replaces;
-} ownFaces[] = {
-    {":/fonts/LiberationSerif-Regular.ttf", "Liberation Serif", "Times New Roman"},
-    {":/fonts/LiberationMono-Regular.ttf", "Liberation Mono", "Courier New"},
-    {":/fonts/LiberationSans-Regular.ttf", "Liberation Sans", "MS Sans Serif"},
-};
-
+// The toolkit's default face, for a text whose font the description leaves
+// to it: the same on every desktop.
 constexpr const char* defaultFamily = "Liberation Sans";
 
 } // namespace
@@ -164,7 +156,7 @@ void useFaces()
         const auto installed = installedFaces.find(face.replaces);
         if (installed != installedFaces.end() && QFontDatabase::addApplicationFont(installed->second) != -1)
             continue;
-        QByteArray data = ownFace(face.resource);
+        QByteArray data = ownFace((":/fonts/" + std::string(face.file)).c_str());
         if (QFontDatabase::addApplicationFontFromData(data) == -1)
             fatal(std::string("cannot use the face it carries, ") + face.family);
         if (!data.data_ptr().isMutable()) // not unpacked: its bytes are the program's

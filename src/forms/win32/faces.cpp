@@ -3,24 +3,15 @@
 
 #include <map>
 
+#include "forms/faces.h"
 #include "forms/toolkit.h"
 #include "forms/win32/fatal.h"
-#include "forms/win32/resources.h"
 
 namespace forms::win32 {
 
 namespace {
 
-// Metric-compatible with the faces the windows name (SIL Open Font Licence).
-constexpr struct {
-    const char* replaces;
-    const wchar_t* family;
-    int resource;
-} ownFaces[] = {
-    {"Times New Roman", L"Liberation Serif", VORNA_FACE_SERIF},
-    {"Courier New", L"Liberation Mono", VORNA_FACE_MONO},
-    {"MS Sans Serif", L"Liberation Sans", VORNA_FACE_SANS},
-};
+
 
 struct FamilySearch {
     std::wstring family;
@@ -47,10 +38,13 @@ bool systemHas(const std::wstring& family)
     return search.found;
 }
 
-// The program's own face, registered for this process alone, once.
-void registerOwnFace(int resource, const std::string& replaces)
+// The program's own face, registered for this process alone, once; its
+// resource is named by its family without spaces (vorna.rc).
+void registerOwnFace(const OwnFace& face, const std::string& replaces)
 {
-    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    std::wstring name = wide(face.family);
+    std::erase(name, L' ');
+    const HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
     void* data = loaded ? LockResource(loaded) : nullptr;
     DWORD count = 0;
@@ -68,8 +62,8 @@ std::wstring familyFor(const std::string& named)
     if (!systemHas(family))
         for (const auto& own : ownFaces)
             if (named == own.replaces) {
-                registerOwnFace(own.resource, named);
-                family = own.family;
+                registerOwnFace(own, named);
+                family = wide(own.family);
             }
     return chosen[named] = family;
 }
