@@ -85,6 +85,18 @@ auto& named(Controls& controls, std::string_view name, const Form& form, std::st
 // of two at the same index, the one stored first.
 std::vector<std::string> tabOrder(const FormDescription& form);
 
+// The controls that take the focus, from a map of them by name, in the
+// window's tab order.
+template <typename Focusable>
+auto inTabOrder(const FormDescription& form, const Focusable& focusable)
+{
+    std::vector<typename Focusable::mapped_type> ordered;
+    for (const auto& name : tabOrder(form))
+        if (const auto it = focusable.find(name); it != focusable.end())
+            ordered.push_back(it->second);
+    return ordered;
+}
+
 // What a screen reader is told of a window beside its title, and reads
 // with it as the window opens: the captions of the labels that describe it,
 // as they are now (captionOf gives each), and the names of its pictures

@@ -356,12 +356,11 @@ private:
     void setTabOrder()
     {
         QWidget* before = nullptr;
-        for (const auto& name : tabOrder(d_))
-            if (const auto it = f_->focusable.find(name); it != f_->focusable.end()) {
-                if (before)
-                    QWidget::setTabOrder(before, it->second);
-                before = it->second;
-            }
+        for (QWidget* control : inTabOrder(d_, f_->focusable)) {
+            if (before)
+                QWidget::setTabOrder(before, control);
+            before = control;
+        }
     }
 };
 

@@ -211,12 +211,7 @@ private:
         tellScreenReaders(picture, {.role = ROLE_SYSTEM_GRAPHIC});
     }
 
-    void setTabOrder()
-    {
-        for (const auto& name : tabOrder(d_))
-            if (const auto it = f_->focusable.find(name); it != f_->focusable.end())
-                f_->tabOrder.push_back(it->second);
-    }
+    void setTabOrder() { f_->tabOrder = inTabOrder(d_, f_->focusable); }
 };
 
 } // namespace
