@@ -210,6 +210,18 @@ int fontPixels(int size, double dotsPerInch)
     return nearestPixel(size / 10000.0 * dotsPerInch / 72.0);
 }
 
+void describeForScreenReaders(LoadedForm& form)
+{
+    setScreenReaderDescription(form, screenReaderDescription(formOf(form).description,
+                                                             [&](std::string_view label) { return labelCaption(form, label); }));
+}
+
+void WindowLabel::setCaption(std::string_view caption)
+{
+    setLabelCaption(label_, caption);
+    describeForScreenReaders(windowOf(label_));
+}
+
 void loadAndShow(Program& program, const Form& startup)
 {
     try {

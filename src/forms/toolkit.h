@@ -65,6 +65,22 @@ public:
 // The adapter's toolkit, one for each program.
 std::unique_ptr<Toolkit> makeToolkit();
 
+// A loaded window's and label's parts that the core reads and sets through
+// the adapter: the window a label is in; the window's description; a
+// label's caption as it is; a new caption set, the label fitted to it where
+// it is sized to its text; and the window's description for screen readers
+// set, and screen readers told it changed.
+LoadedForm& windowOf(LoadedLabel& label);
+const Form& formOf(const LoadedForm& form);
+std::string labelCaption(const LoadedForm& form, std::string_view label);
+void setLabelCaption(LoadedLabel& label, std::string_view caption);
+void setScreenReaderDescription(LoadedForm& form, const std::string& description);
+
+// The window's description for screen readers made from the labels and
+// pictures that describe it, as they are now: as it is built, and again
+// after one of their captions changed.
+void describeForScreenReaders(LoadedForm& form);
+
 // The program's only start-up action, for an adapter's run() once its
 // toolkit is up: the start-up window loaded, then shown. A window that
 // cannot be loaded is fatal.

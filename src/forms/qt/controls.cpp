@@ -371,10 +371,4 @@ std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events)
     return Builder(form, std::move(events)).build();
 }
 
-void describeForScreenReaders(LoadedForm& form)
-{
-    form.widget->setAccessibleDescription(QString::fromStdString(screenReaderDescription(
-        form.form->description, [&](std::string_view name) { return form.labels.find(name)->second.widget->text().toStdString(); })));
-}
-
 } // namespace forms

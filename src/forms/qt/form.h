@@ -66,9 +66,6 @@ struct LoadedForm {
 // The window and its controls, hidden, as the description says.
 std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events);
 
-// The window's accessible description made again from the labels that
-// describe it, after one of their captions changed.
-void describeForScreenReaders(LoadedForm& form);
 
 // The screen the windows are placed on, the primary one.
 QRect screenGeometry();

@@ -135,12 +135,31 @@ void Window::setFocus(std::string_view controlName)
     named(form_.focusable, controlName, *form_.form, "control that takes the focus")->setFocus(Qt::OtherFocusReason);
 }
 
-void WindowLabel::setCaption(std::string_view caption)
+LoadedForm& windowOf(LoadedLabel& label)
 {
-    label_.widget->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    if (label_.autoSize)
-        label_.widget->resize(label_.widget->sizeHint());
-    describeForScreenReaders(*label_.form);
+    return *label.form;
+}
+
+const Form& formOf(const LoadedForm& form)
+{
+    return *form.form;
+}
+
+std::string labelCaption(const LoadedForm& form, std::string_view label)
+{
+    return form.labels.find(label)->second.widget->text().toStdString();
+}
+
+void setLabelCaption(LoadedLabel& label, std::string_view caption)
+{
+    label.widget->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    if (label.autoSize)
+        label.widget->resize(label.widget->sizeHint());
+}
+
+void setScreenReaderDescription(LoadedForm& form, const std::string& description)
+{
+    form.widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
 bool WindowLabel::visible() const

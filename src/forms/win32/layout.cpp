@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/win32/accessible.h"
 #include "forms/win32/faces.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
 #include "forms/win32/layout.h"
-#include "forms/win32/text.h"
 
 namespace forms::win32 {
 
@@ -92,20 +90,6 @@ void fitToClientArea(HWND hwnd, const LoadedForm& form)
 {
     const SIZE size = framedSize(hwnd, form);
     checked(SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE), "cannot size a window");
-}
-
-void describeForScreenReaders(LoadedForm& form)
-{
-    const auto captionOf = [&](std::string_view name) {
-        const HWND label = form.labels.find(name)->second.hwnd;
-        // Answers a length, 0 for an empty caption: nothing to tell a failure by.
-        const int length = GetWindowTextLengthW(label);
-        std::wstring caption(size_t(length) + 1, L'\0');
-        GetWindowTextW(label, caption.data(), length + 1);
-        caption.resize(size_t(length));
-        return narrow(caption);
-    };
-    retellDescription(form.hwnd, *form.readerOverrides, wide(screenReaderDescription(form.form->description, captionOf)));
 }
 
 void refitToText(const LoadedForm& form, HWND label)

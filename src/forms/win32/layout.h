@@ -16,11 +16,6 @@ void layOut(LoadedForm& form, UINT dpi);
 // edges kept, once its caption changed.
 void refitToText(const LoadedForm& form, HWND label);
 
-// The window's description for screen readers made again from the labels
-// that describe it, after one of their captions changed, and screen readers
-// told it changed.
-void describeForScreenReaders(LoadedForm& form);
-
 // The outer size at which a window's client area is its description's at
 // its DPI, whatever frame is drawn around it; and the window sized so.
 SIZE framedSize(HWND hwnd, const LoadedForm& form);

@@ -6,9 +6,11 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 
 #include "forms/program.h"
 #include "forms/toolkit.h"
+#include "forms/win32/accessible.h"
 #include "forms/win32/builder.h"
 #include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
@@ -192,11 +194,36 @@ void Window::setFocus(std::string_view controlName)
     SetFocus(named(form_.focusable, controlName, *form_.form, "control that takes the focus"));
 }
 
-void WindowLabel::setCaption(std::string_view caption)
+LoadedForm& windowOf(LoadedLabel& label)
 {
-    checked(SetWindowTextW(label_.hwnd, win32::wide(caption).c_str()), "cannot set a label's caption");
-    win32::refitToText(*label_.form, label_.hwnd);
-    win32::describeForScreenReaders(*label_.form);
+    return *label.form;
+}
+
+const Form& formOf(const LoadedForm& form)
+{
+    return *form.form;
+}
+
+std::string labelCaption(const LoadedForm& form, std::string_view label)
+{
+    const HWND hwnd = form.labels.find(label)->second.hwnd;
+    // Answers a length, 0 for an empty caption: nothing to tell a failure by.
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring caption(size_t(length) + 1, L'\0');
+    GetWindowTextW(hwnd, caption.data(), length + 1);
+    caption.resize(size_t(length));
+    return win32::narrow(caption);
+}
+
+void setLabelCaption(LoadedLabel& label, std::string_view caption)
+{
+    checked(SetWindowTextW(label.hwnd, win32::wide(caption).c_str()), "cannot set a label's caption");
+    win32::refitToText(*label.form, label.hwnd);
+}
+
+void setScreenReaderDescription(LoadedForm& form, const std::string& description)
+{
+    win32::retellDescription(form.hwnd, *form.readerOverrides, win32::wide(description));
 }
 
 bool WindowLabel::visible() const
