@@ -371,4 +371,9 @@ std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events)
     return Builder(form, std::move(events)).build();
 }
 
+void LoadedFormDeleter::operator()(LoadedForm* form) const
+{
+    delete form;
+}
+
 } // namespace forms

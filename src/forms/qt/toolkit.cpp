@@ -71,11 +71,6 @@ public:
 
 } // namespace
 
-void LoadedFormDeleter::operator()(LoadedForm* form) const
-{
-    delete form;
-}
-
 std::unique_ptr<Toolkit> makeToolkit()
 {
     return std::make_unique<QtToolkit>();

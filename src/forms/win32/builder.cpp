@@ -28,6 +28,11 @@ LoadedForm::~LoadedForm()
     }
 }
 
+void LoadedFormDeleter::operator()(LoadedForm* form) const
+{
+    delete form;
+}
+
 namespace win32 {
 
 namespace {

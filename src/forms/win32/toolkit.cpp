@@ -104,11 +104,6 @@ private:
 
 } // namespace
 
-void LoadedFormDeleter::operator()(LoadedForm* form) const
-{
-    delete form;
-}
-
 std::unique_ptr<Toolkit> makeToolkit()
 {
     return std::make_unique<Win32Toolkit>();
