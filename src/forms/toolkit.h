@@ -70,11 +70,11 @@ std::unique_ptr<Toolkit> makeToolkit();
 // label's caption as it is; a new caption set, the label fitted to it where
 // it is sized to its text; and the window's description for screen readers
 // set, and screen readers told it changed.
-LoadedForm& windowOf(LoadedLabel& label);
+LoadedForm& windowOf(const LoadedLabel& label);
 const Form& formOf(const LoadedForm& form);
 std::string labelCaption(const LoadedForm& form, std::string_view label);
 void setLabelCaption(LoadedLabel& label, std::string_view caption);
-void setScreenReaderDescription(LoadedForm& form, const std::string& description);
+void setScreenReaderDescription(const LoadedForm& form, const std::string& description);
 
 // The window's description for screen readers made from the labels and
 // pictures that describe it, as they are now: as it is built, and again

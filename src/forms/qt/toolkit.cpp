@@ -130,7 +130,7 @@ void Window::setFocus(std::string_view controlName)
     named(form_.focusable, controlName, *form_.form, "control that takes the focus")->setFocus(Qt::OtherFocusReason);
 }
 
-LoadedForm& windowOf(LoadedLabel& label)
+LoadedForm& windowOf(const LoadedLabel& label)
 {
     return *label.form;
 }
@@ -152,7 +152,7 @@ void setLabelCaption(LoadedLabel& label, std::string_view caption)
         label.widget->resize(label.widget->sizeHint());
 }
 
-void setScreenReaderDescription(LoadedForm& form, const std::string& description)
+void setScreenReaderDescription(const LoadedForm& form, const std::string& description)
 {
     form.widget->setAccessibleDescription(QString::fromStdString(description));
 }

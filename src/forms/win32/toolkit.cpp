@@ -189,7 +189,7 @@ void Window::setFocus(std::string_view controlName)
     SetFocus(named(form_.focusable, controlName, *form_.form, "control that takes the focus"));
 }
 
-LoadedForm& windowOf(LoadedLabel& label)
+LoadedForm& windowOf(const LoadedLabel& label)
 {
     return *label.form;
 }
@@ -216,7 +216,7 @@ void setLabelCaption(LoadedLabel& label, std::string_view caption)
     win32::refitToText(*label.form, label.hwnd);
 }
 
-void setScreenReaderDescription(LoadedForm& form, const std::string& description)
+void setScreenReaderDescription(const LoadedForm& form, const std::string& description)
 {
     win32::retellDescription(form.hwnd, *form.readerOverrides, win32::wide(description));
 }
