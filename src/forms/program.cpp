@@ -65,16 +65,20 @@ struct Program::Impl {
             fireHandler(program, form, handlerName);
     }
 
+    // Described to screen readers as it is built, and again whenever a
+    // caption that describes it changes (WindowLabel::setCaption).
     LoadedFormPtr build(const Form& form)
     {
-        return toolkit->build(form, FormEvents{
-                                        .fire = [this, &form](const std::string& name) { fire(form, name); },
-                                        .closedByUser =
-                                            [this, &form] {
-                                                if (!ended)
-                                                    unloadClosed(form);
-                                            },
-                                    });
+        LoadedFormPtr built = toolkit->build(form, FormEvents{
+                                                       .fire = [this, &form](const std::string& name) { fire(form, name); },
+                                                       .closedByUser =
+                                                           [this, &form] {
+                                                               if (!ended)
+                                                                   unloadClosed(form);
+                                                           },
+                                                   });
+        describeForScreenReaders(*built);
+        return built;
     }
 
     // Closed by the user: gone with its controls and timers at once, so that

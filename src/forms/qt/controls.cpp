@@ -212,7 +212,6 @@ public:
             std::visit([this](const auto& c) { add(c); }, control);
         setTabOrder();
         tieDescribingLabels();
-        describeForScreenReaders(*f_);
         return std::move(f_);
     }
 

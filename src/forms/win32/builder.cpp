@@ -84,7 +84,6 @@ public:
         layOut(*f_, f_->dpi);
         // A dialog, as on every toolkit: a reader tells its texts with its title.
         f_->readerOverrides = tellScreenReaders(f_->hwnd, {.role = ROLE_SYSTEM_DIALOG});
-        describeForScreenReaders(*f_);
         return std::move(f_);
     }
 
