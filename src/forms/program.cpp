@@ -35,6 +35,36 @@ void fireHandler(Program& program, const Form& form, const std::string& name)
     }
 }
 
+// What a screen reader is told of a window beside its title, and reads
+// with it as the window opens: the captions of the labels that describe it,
+// as they are now (captionOf gives each), and the names of its pictures
+// that do, in the order the window's description gives them.
+std::string screenReaderDescription(const FormDescription& form,
+                                    const std::function<std::string(std::string_view label)>& captionOf)
+{
+    std::string description;
+    for (const auto& name : form.describedBy)
+        for (const auto& control : form.controls) {
+            std::string told;
+            if (const auto* label = std::get_if<Label>(&control); label && label->name == name)
+                told = captionOf(name);
+            else if (const auto* image = std::get_if<Image>(&control); image && image->name == name)
+                told = image->accessibleName;
+            if (!told.empty())
+                description += (description.empty() ? "" : " ") + told;
+        }
+    return description;
+}
+
+// The window's description for screen readers, from its labels and
+// pictures as they are now: as it is built, and again after one of their
+// captions changed.
+void describeForScreenReaders(LoadedForm& form)
+{
+    setScreenReaderDescription(form, screenReaderDescription(formOf(form).description,
+                                                             [&](std::string_view label) { return labelCaption(form, label); }));
+}
+
 } // namespace
 
 struct Program::Impl {
@@ -172,23 +202,6 @@ std::vector<std::string> tabOrder(const FormDescription& form)
     return names;
 }
 
-std::string screenReaderDescription(const FormDescription& form,
-                                    const std::function<std::string(std::string_view label)>& captionOf)
-{
-    std::string description;
-    for (const auto& name : form.describedBy)
-        for (const auto& control : form.controls) {
-            std::string told;
-            if (const auto* label = std::get_if<Label>(&control); label && label->name == name)
-                told = captionOf(name);
-            else if (const auto* image = std::get_if<Image>(&control); image && image->name == name)
-                told = image->accessibleName;
-            if (!told.empty())
-                description += (description.empty() ? "" : " ") + told;
-        }
-    return description;
-}
-
 int nearestPixel(double pixels)
 {
     return int(std::floor(pixels + 0.5 + 1e-6));
@@ -212,12 +225,6 @@ float twips(double pixels, double dotsPerInch)
 int fontPixels(int size, double dotsPerInch)
 {
     return nearestPixel(size / 10000.0 * dotsPerInch / 72.0);
-}
-
-void describeForScreenReaders(LoadedForm& form)
-{
-    setScreenReaderDescription(form, screenReaderDescription(formOf(form).description,
-                                                             [&](std::string_view label) { return labelCaption(form, label); }));
 }
 
 void WindowLabel::setCaption(std::string_view caption)

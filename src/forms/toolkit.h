@@ -76,11 +76,6 @@ std::string labelCaption(const LoadedForm& form, std::string_view label);
 void setLabelCaption(LoadedLabel& label, std::string_view caption);
 void setScreenReaderDescription(const LoadedForm& form, const std::string& description);
 
-// The window's description for screen readers made from the labels and
-// pictures that describe it, as they are now: as it is built, and again
-// after one of their captions changed.
-void describeForScreenReaders(LoadedForm& form);
-
 // The program's only start-up action, for an adapter's run() once its
 // toolkit is up: the start-up window loaded, then shown. A window that
 // cannot be loaded is fatal.
@@ -112,13 +107,6 @@ auto inTabOrder(const FormDescription& form, const Focusable& focusable)
             ordered.push_back(it->second);
     return ordered;
 }
-
-// What a screen reader is told of a window beside its title, and reads
-// with it as the window opens: the captions of the labels that describe it,
-// as they are now (captionOf gives each), and the names of its pictures
-// that do, in the order the window's description gives them.
-std::string screenReaderDescription(const FormDescription& form,
-                                    const std::function<std::string(std::string_view label)>& captionOf);
 
 // The one rule between the description's units and pixels, at this many
 // dots per inch: 1440 twips and 72 points an inch, so 15 twips a pixel at 96.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Inside the Qt adapter: a loaded window, as its widgets. Built from its
-// description by controls.cpp, run for the core by toolkit.cpp, placed and shown by
-// managed_window.cpp.
+// description by controls.cpp, run for the core by toolkit.cpp, placed and
+// shown by managed_window.cpp.
 
 #include <QLabel>
 #include <QTimer>
@@ -65,7 +65,6 @@ struct LoadedForm {
 
 // The window and its controls, hidden, as the description says.
 std::unique_ptr<LoadedForm> buildForm(const Form& form, FormEvents events);
-
 
 // The screen the windows are placed on, the primary one.
 QRect screenGeometry();

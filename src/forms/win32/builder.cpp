@@ -8,8 +8,8 @@
 
 #include "forms/events.h"
 #include "forms/win32/accessible.h"
-#include "forms/win32/fatal.h"
 #include "forms/win32/builder.h"
+#include "forms/win32/fatal.h"
 #include "forms/win32/form.h"
 #include "forms/win32/layout.h"
 #include "forms/win32/procedures.h"

@@ -11,8 +11,6 @@ namespace forms::win32 {
 
 namespace {
 
-
-
 struct FamilySearch {
     std::wstring family;
     bool found = false;

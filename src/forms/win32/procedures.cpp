@@ -191,7 +191,6 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 // --- A picture -------------------------------------------------------------
 
-// Its bitmap scaled to the control, clipped where the window ends.
 bool liesAbove(HWND control, HWND other)
 {
     for (HWND above = GetWindow(other, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
@@ -201,7 +200,7 @@ bool liesAbove(HWND control, HWND other)
 }
 
 // What a shown opaque label above the control covers is the label's to
-// draw: left out, whichever of the two Windows has draw last.
+// draw: left out, whichever of the two Windows draws last.
 void leaveOutOpaqueLabelsAbove(HWND control, HDC dc)
 {
     const auto& f = *formOf(GetParent(control));
@@ -216,6 +215,7 @@ void leaveOutOpaqueLabelsAbove(HWND control, HDC dc)
     }
 }
 
+// Its bitmap scaled to the control, clipped where the window ends.
 void OnPicturePaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
