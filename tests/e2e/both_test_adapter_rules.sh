@@ -74,14 +74,18 @@ ok "$BUILD_NAME: both windows loaded, their timers ticking"
 # Colours: an opaque label hides the picture beneath it in the window's
 # colour (green); an editable text box with a colour of its own (red)
 # writes in it, on the window's colour.
-OPAQUE=$(centre_of 2550 2100 600 300) EDIT_GROUND="280 150"
+# The box's text is in its top line; its ground below that, inside its border.
+OPAQUE=$(centre_of 2550 2100 600 300)
+EDIT_TEXT="$(($(px 900) - 4))x$(px 345)+$(($(px 3450) + 2))+$(($(px 1500) + 2))"
+EDIT_GROUND="$(($(px 4350) - 10)) $(($(px 2400) - 10))"
 colours_drawn() {
-  local red
+  local label ground red
   b_shot "$WORK/rules.png" Rules
-  red=$(convert "$WORK/rules.png" -crop 56x23+232+102 +repage -fuzz 20% -fill black +opaque red -fill white -opaque red \
+  label=$(pixel "$WORK/rules.png" $OPAQUE) ground=$(pixel "$WORK/rules.png" $EDIT_GROUND)
+  red=$(convert "$WORK/rules.png" -crop "$EDIT_TEXT" +repage -fuzz 20% -fill black +opaque red -fill white -opaque red \
     -format '%[fx:round(mean*w*h)]' info:)
-  SEEN="the opaque label $(pixel "$WORK/rules.png" $OPAQUE), the text box $(pixel "$WORK/rules.png" $EDIT_GROUND) with $red pixels of red"
-  [ "$(pixel "$WORK/rules.png" $OPAQUE)" = "srgb(0,255,0)" ] && [ "$(pixel "$WORK/rules.png" $EDIT_GROUND)" = "srgb(0,255,0)" ] && ((red > 0))
+  SEEN="the opaque label $label, the text box $ground with $red pixels of red"
+  [ "$label" = "srgb(0,255,0)" ] && [ "$ground" = "srgb(0,255,0)" ] && ((red > 0))
 }
 wait_for 10 colours_drawn || fail "$BUILD_NAME: $SEEN"
 ok "$BUILD_NAME: $SEEN"
