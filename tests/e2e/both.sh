@@ -74,7 +74,7 @@ else
     case $1 in
       reminder) echo "$MAIN" ;;
       about) echo "$ABOUT" ;;
-      *) local id="WINDOW_$1" && echo "${!id}" ;;
+      *) local id="WINDOW_$1" && [ -n "${!id:-}" ] && echo "${!id}" ;;
     esac
   }
   b_desktop() { start_desktop "$1"; }
@@ -86,8 +86,17 @@ else
   }
   b_client() { client_geometry "$(window_of "$1")"; }
   b_outer() { outer_geometry "$MAIN"; }
-  b_at() { wait_for 10 pointer_to "$(window_of "$1")" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"; }
-  b_shot() { snap "$(window_of "${2:-reminder}")" "$1"; }
+  # A window is known by its name once b_window has waited for it.
+  b_at() {
+    local id
+    id=$(window_of "$1") || fail "no window $1 waited for"
+    wait_for 10 pointer_to "$id" "$2" "$3" || fail "the pointer is not over $1 at $2,$3"
+  }
+  b_shot() {
+    local id
+    id=$(window_of "${2:-reminder}") || fail "no window ${2:-reminder} waited for"
+    snap "$id" "$1"
+  }
   b_active() { [ "$(xdotool getactivewindow)" = "$(window_of "$1")" ]; }
   b_in_front() { about_shown "$1"; }
   b_gone() { about_hidden "$1"; }
