@@ -75,6 +75,8 @@ struct Program::Impl {
     // loaded at start-up beside the first one then costs nothing before
     // that one is on screen, nor anything if it is never shown.
     std::map<const Form*, LoadedFormPtr> loaded;
+    // The window the user was in when each window was last shown.
+    std::map<const Form*, SystemWindow> cameFrom;
     bool ended = false;
 
     LoadedForm& find(const Form& form)
@@ -121,7 +123,31 @@ struct Program::Impl {
         toolkit->stopTimers(*it->second);
         LoadedFormPtr closed = std::move(it->second);
         loaded.erase(it);
+        hideReturningActivation(form, *closed);
+        cameFrom.erase(&form);
         toolkit->unload(std::move(closed));
+    }
+
+    void show(const Form& form)
+    {
+        LoadedForm& f = find(form);
+        const SystemWindow from = toolkit->activeWindow();
+        if (from && from != toolkit->systemWindow(f))
+            cameFrom[&form] = from;
+        toolkit->show(f);
+    }
+
+    // Window managers differ in what they activate when the active window
+    // goes, and Windows may pick another program's: the user goes back to
+    // the window they came from, as in any desktop dialog, unless it has
+    // gone meanwhile.
+    void hideReturningActivation(const Form& form, LoadedForm& f)
+    {
+        const bool wasActive = toolkit->activeWindow() == toolkit->systemWindow(f);
+        toolkit->hide(f);
+        const auto from = cameFrom.find(&form);
+        if (wasActive && from != cameFrom.end() && toolkit->isShown(from->second))
+            toolkit->activate(from->second);
     }
 };
 
@@ -146,12 +172,12 @@ void Program::show(const Form& form)
 {
     load(form);
     if (!impl_->ended)
-        impl_->toolkit->show(impl_->find(form));
+        impl_->show(form);
 }
 
 void Program::hide(const Form& form)
 {
-    impl_->toolkit->hide(impl_->find(form));
+    impl_->hideReturningActivation(form, impl_->find(form));
 }
 
 void Program::end()
@@ -163,7 +189,7 @@ void Program::end()
         if (!f)
             continue;
         impl_->toolkit->stopTimers(*f);
-        impl_->toolkit->hideAtEnd(*f);
+        impl_->toolkit->hide(*f);
     }
     impl_->toolkit->quit();
 }

@@ -13,6 +13,7 @@
 // (events.h), "lblDaysLeft_Click"; the core then runs the handler bound by
 // that name, unless the program has ended.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ struct FormEvents {
     std::function<void()> closedByUser;
 };
 
+// A top-level window as the system names it: one of the program's own or,
+// where the toolkit can reach it, another program's. Only compared and
+// handed back to the adapter; 0 is none.
+using SystemWindow = std::uintptr_t;
+
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
@@ -51,14 +57,20 @@ public:
     virtual void stopTimers(LoadedForm& form) = 0;
     // In front and activated, whatever state it was left in.
     virtual void show(LoadedForm& form) = 0;
-    // Hidden while the program goes on: the window the user came from is
-    // active again.
+    // Hidden; nothing else is activated or raised by the program.
     virtual void hide(LoadedForm& form) = 0;
-    // Closed by the user: hidden as hide does, then let go once the toolkit
-    // is done with the close, whose handling may still be running.
+    // Closed by the user, and already hidden: let go once the toolkit is
+    // done with the close, whose handling may still be running.
     virtual void unload(LoadedFormPtr form) = 0;
-    // The program ends: each window hidden, then the event loop left.
-    virtual void hideAtEnd(LoadedForm& form) = 0;
+    // The window the user is in, where the toolkit knows it, and a loaded
+    // window's own name.
+    virtual SystemWindow activeWindow() = 0;
+    virtual SystemWindow systemWindow(const LoadedForm& form) = 0;
+    // Whether a window is still there and shown; such a window brought in
+    // front and activated.
+    virtual bool isShown(SystemWindow window) = 0;
+    virtual void activate(SystemWindow window) = 0;
+    // The event loop left, once the program's windows are hidden.
     virtual void quit() = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "forms/qt/managed_window.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -131,32 +130,12 @@ void ManagedWindow::showNow()
         window_.hide();
     if (!window_.isVisible() && !inTaskbar_)
         x11::skipTaskbar(window_);
-    auto* from = QApplication::activeWindow();
-    if (from && from != &window_)
-        cameFrom_ = from;
     window_.show();
     window_.raise();
     window_.activateWindow();
 }
 
-// Window managers differ in what they activate when the active window goes:
-// the user goes back to the window they came from, as in any desktop dialog.
-void ManagedWindow::hideReturningActivation()
-{
-    const bool wasActive = window_.isActiveWindow();
-    unmap();
-    if (wasActive && cameFrom_ && cameFrom_->isVisible()) {
-        cameFrom_->raise();
-        cameFrom_->activateWindow();
-    }
-}
-
-void ManagedWindow::hideAtEnd()
-{
-    unmap();
-}
-
-void ManagedWindow::unmap()
+void ManagedWindow::hide()
 {
     showPending_ = false;
     window_.hide();

@@ -7,7 +7,6 @@
 
 #include <QMarginsF>
 #include <QObject>
-#include <QPointer>
 #include <QSizeF>
 #include <QWidget>
 
@@ -32,11 +31,7 @@ public:
     // window whose frame was asked for is shown once the answer comes, so
     // that it stands by its outer frame from its first map.
     void show();
-    // Hidden while the program goes on (Back, the close box); where it was
-    // the active window, the one the user came from is active again.
-    void hideReturningActivation();
-    // Hidden as the program ends: nothing else is activated or raised.
-    void hideAtEnd();
+    void hide();
 
 private:
     QWidget& window_;
@@ -46,14 +41,12 @@ private:
     bool frameFinal_ = false;  // as the manager drew it once the window was shown
     bool showPending_ = false; // until the frame is known, or the wait for it is over
     std::optional<qreal> left_, top_;
-    QPointer<QWidget> cameFrom_; // the window that was active when it was last shown
 
     const QMarginsF& frame();
     void place();
     void frameChanged(QMarginsF frame);
     void frameAnswered();
     void showNow();
-    void unmap();
 };
 
 } // namespace forms

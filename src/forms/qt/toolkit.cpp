@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 #include "forms/program.h"
@@ -54,19 +55,44 @@ public:
 
     void show(LoadedForm& f) override { f.managed->show(); }
 
-    void hide(LoadedForm& f) override { f.managed->hideReturningActivation(); }
+    void hide(LoadedForm& f) override { f.managed->hide(); }
 
     // The widget goes once the event loop is back: the close event that
     // brought it here is still being delivered to it.
-    void unload(LoadedFormPtr f) override
+    void unload(LoadedFormPtr f) override { f->widget.release()->deleteLater(); }
+
+    // Qt knows only the program's own windows, each by its widget's address;
+    // one is looked up among the windows there are, so a window gone is
+    // never reached through it.
+    SystemWindow activeWindow() override { return nameOf(QApplication::activeWindow()); }
+
+    SystemWindow systemWindow(const LoadedForm& f) override { return nameOf(f.widget.get()); }
+
+    bool isShown(SystemWindow window) override
     {
-        f->managed->hideReturningActivation();
-        f->widget.release()->deleteLater();
+        const auto* w = topLevel(window);
+        return w && w->isVisible();
     }
 
-    void hideAtEnd(LoadedForm& f) override { f.managed->hideAtEnd(); }
+    void activate(SystemWindow window) override
+    {
+        if (auto* w = topLevel(window)) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
 
     void quit() override { QCoreApplication::exit(0); }
+
+private:
+    static SystemWindow nameOf(const QWidget* w) { return reinterpret_cast<SystemWindow>(w); }
+
+    static QWidget* topLevel(SystemWindow window)
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        const auto it = std::find_if(windows.begin(), windows.end(), [&](const QWidget* w) { return nameOf(w) == window; });
+        return it == windows.end() ? nullptr : *it;
+    }
 };
 
 } // namespace

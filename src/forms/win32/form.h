@@ -74,7 +74,6 @@ struct LoadedForm {
     std::shared_ptr<win32::ReaderOverrides> readerOverrides; // what screen readers are told of the window
 
     bool pressed = false; // the left button went down on the window's own surface
-    HWND cameFrom = nullptr; // the window that was active when it was last shown
 
     LoadedForm() = default;
     LoadedForm(const LoadedForm&) = delete;

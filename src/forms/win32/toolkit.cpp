@@ -63,9 +63,6 @@ public:
 
     void show(LoadedForm& f) override
     {
-        const HWND from = GetForegroundWindow();
-        if (from && from != f.hwnd)
-            f.cameFrom = from;
         ShowWindow(f.hwnd, IsIconic(f.hwnd) ? SW_RESTORE : SW_SHOW);
         checked(SetWindowPos(f.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "cannot bring a window in front");
         // Refused where Windows keeps the foreground for the window the
@@ -74,32 +71,29 @@ public:
         SetForegroundWindow(f.hwnd);
     }
 
-    void hide(LoadedForm& f) override { hideReturningActivation(f); }
+    void hide(LoadedForm& f) override { ShowWindow(f.hwnd, SW_HIDE); }
 
     // Deleted from the message loop, once the close that brought it here
     // has returned: its window procedure is still running.
     void unload(LoadedFormPtr f) override
     {
-        hideReturningActivation(*f);
         LoadedForm* const closed = f.release();
         if (!PostThreadMessageW(GetCurrentThreadId(), deleteClosedWindow, 0, LPARAM(closed)))
             win32::failed("cannot let a closed window go");
     }
 
-    void hideAtEnd(LoadedForm& f) override { ShowWindow(f.hwnd, SW_HIDE); }
+    // The foreground window may be another program's, which the user goes
+    // back to as to one of the program's own.
+    SystemWindow activeWindow() override { return reinterpret_cast<SystemWindow>(GetForegroundWindow()); }
+
+    SystemWindow systemWindow(const LoadedForm& f) override { return reinterpret_cast<SystemWindow>(f.hwnd); }
+
+    bool isShown(SystemWindow window) override { return IsWindowVisible(reinterpret_cast<HWND>(window)); }
+
+    // Refused only where another program has taken the foreground since.
+    void activate(SystemWindow window) override { SetForegroundWindow(reinterpret_cast<HWND>(window)); }
 
     void quit() override { PostQuitMessage(0); }
-
-private:
-    // Where it was the active window, the one the user came from is active
-    // again (refused only where another program has taken the foreground).
-    static void hideReturningActivation(LoadedForm& f)
-    {
-        const bool wasActive = GetForegroundWindow() == f.hwnd;
-        ShowWindow(f.hwnd, SW_HIDE);
-        if (wasActive && f.cameFrom && IsWindowVisible(f.cameFrom))
-            SetForegroundWindow(f.cameFrom);
-    }
 };
 
 } // namespace
