@@ -1,4 +1,4 @@
-// What every adapter must do, as a program of two small windows built over
+// What every adapter must do, as a program of three small windows built over
 // either adapter: it prints the name of each handler that runs, one line
 // each, and the adapter rules test drives it with real input and reads
 // what ran (tests/e2e/both_test_adapter_rules.sh).
@@ -8,7 +8,8 @@
 // focus, their tab order not their stacking order, and an opaque label and
 // an editable text box in colours of their own; frmControl shows frmRules
 // again once the user has closed it, ends the program, and makes a toolkit
-// call that fails.
+// call that fails; frmOther shows frmRules too, so that the window the user
+// came from is not the one a window manager would go back to.
 
 #include <chrono>
 #include <cstdio>
@@ -118,6 +119,23 @@ const Form frmRules{
     },
 };
 
+// 300 x 200 pixels, its client area at 100, 400.
+const Form frmOther{
+    .description{
+        .name = "frmOther",
+        .caption = "Other",
+        .borderStyle = BorderStyle::FixedDialog,
+        .icon = "about",
+        .client{.left = 1500, .top = 6000, .width = 4500, .height = 3000},
+        .controls{
+            CommandButton{.name = "cmdShow", .caption = "Show", .rect{.left = 300, .top = 300, .width = 1500, .height = 450}},
+        },
+    },
+    .handlers{
+        {"cmdShow_Click", cmdShow_Click},
+    },
+};
+
 // 300 x 200 pixels, its client area at 500, 100.
 const Form frmControl{
     .description{
@@ -134,7 +152,11 @@ const Form frmControl{
         },
     },
     .handlers{
-        {"Form_Load", [](Program& program) { program.show(frmRules); }},
+        {"Form_Load",
+         [](Program& program) {
+             program.show(frmOther);
+             program.show(frmRules);
+         }},
         {"tmrControl_Timer", says<tmrControlTimer>},
         {"cmdShow_Click", cmdShow_Click},
         {"cmdEnd_Click", cmdEnd_Click},

@@ -131,6 +131,25 @@ b_window Rules
 row lblWord_Click b_click Rules $LABEL
 ok "$BUILD_NAME: closed, its timer stopped while the other ticked on; shown again, loaded afresh, its label back"
 
+# Closed, a window leaves the user in the window they showed it from
+# (Other), though they went to another since (Control), which is the one a
+# window manager would activate.
+b_window Other
+before=$(lines | wc -l)
+r_close
+said Form_Unload "$before" || fail "$BUILD_NAME: closing the window again said: $(since "$before")"
+b_click Other $SHOW
+said Form_Load "$before" || fail "$BUILD_NAME: shown from Other, it said: $(since "$before")"
+b_window Rules
+b_click Control $SURFACE
+wait_for 10 b_active Control || fail "$BUILD_NAME: the Control window did not come in front"
+before=$(lines | wc -l)
+r_close
+said Form_Unload "$before" || fail "$BUILD_NAME: closing the window shown from Other said: $(since "$before")"
+wait_for 10 b_active Other ||
+  fail "$BUILD_NAME: closed, it left Other inactive; Control $(b_active Control && echo active || echo inactive)"
+ok "$BUILD_NAME: closed, the window it was shown from is active again"
+
 # Ended: every window goes, no handler runs after, and the status is 0.
 b_click Control $END
 exits_within 10 "$VORNA_PID" || fail "$BUILD_NAME: still running after the end"
