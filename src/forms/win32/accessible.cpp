@@ -71,7 +71,7 @@ constexpr UINT_PTR overridesSubclassId = 2; // the subclass's
 // nothing once the control is gone.
 class OverridingAccessible final : public IAccessible {
 public:
-    OverridingAccessible(IAccessible* standard, std::shared_ptr<const SharedOverrides> telling) : standard_(standard), telling_(std::move(telling)) {}
+    OverridingAccessible(IAccessible* standard, std::shared_ptr<const SharedOverrides> shared) : standard_(standard), shared_(std::move(shared)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
@@ -97,28 +97,28 @@ public:
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || telling_->readerOverrides.name.empty())
+        if (!isSelf(child) || shared_->readerOverrides.name.empty())
             return standard_->get_accName(child, name);
-        return told(telling_->readerOverrides.name, name);
+        return answerText(shared_->readerOverrides.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || !telling_->readerOverrides.description)
+        if (!isSelf(child) || !shared_->readerOverrides.description)
             return standard_->get_accDescription(child, description);
-        return told(*telling_->readerOverrides.description, description);
+        return answerText(*shared_->readerOverrides.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (gone())
             return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child) || !telling_->readerOverrides.role)
+        if (!isSelf(child) || !shared_->readerOverrides.role)
             return standard_->get_accRole(child, role);
         if (!role)
             return E_POINTER;
         role->vt = VT_I4;
-        role->lVal = telling_->readerOverrides.role;
+        role->lVal = shared_->readerOverrides.role;
         return S_OK;
     }
 
@@ -158,7 +158,7 @@ public:
 private:
     ~OverridingAccessible() { standard_->Release(); }
 
-    bool gone() const { return telling_->controlGone; }
+    bool gone() const { return shared_->controlGone; }
 
     template <typename Method, typename... Args>
     HRESULT relay(Method method, Args... args)
@@ -166,7 +166,7 @@ private:
         return gone() ? CO_E_OBJNOTCONNECTED : (standard_->*method)(args...);
     }
 
-    static HRESULT told(const std::wstring& text, BSTR* answer)
+    static HRESULT answerText(const std::wstring& text, BSTR* answer)
     {
         if (!answer)
             return E_POINTER;
@@ -176,22 +176,22 @@ private:
 
     LONG references_ = 1;
     IAccessible* standard_;
-    std::shared_ptr<const SharedOverrides> telling_;
+    std::shared_ptr<const SharedOverrides> shared_;
 };
 
 LRESULT CALLBACK overridesSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
-    auto* telling = reinterpret_cast<std::shared_ptr<SharedOverrides>*>(data);
+    auto* shared = reinterpret_cast<std::shared_ptr<SharedOverrides>*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, overridesSubclass, id);
-        (*telling)->controlGone = true;
-        delete telling;
+        (*shared)->controlGone = true;
+        delete shared;
     } else if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT && library().loaded()) {
         IAccessible* standard = nullptr;
         if (SUCCEEDED(library().standardObject(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
-            auto* retold = new OverridingAccessible(standard, *telling);
-            const LRESULT result = library().resultFrom(IID_IAccessible, wParam, retold);
-            retold->Release();
+            auto* overriding = new OverridingAccessible(standard, *shared);
+            const LRESULT result = library().resultFrom(IID_IAccessible, wParam, overriding);
+            overriding->Release();
             return result;
         }
     }
@@ -200,10 +200,10 @@ LRESULT CALLBACK overridesSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides told)
+std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides overrides)
 {
     auto shared = std::make_shared<SharedOverrides>();
-    shared->readerOverrides = std::move(told);
+    shared->readerOverrides = std::move(overrides);
     std::shared_ptr<ReaderOverrides> kept(shared, &shared->readerOverrides);
     // The subclass's own, deleted as the control is destroyed; a failure here is fatal.
     checked(SetWindowSubclass(control, overridesSubclass, overridesSubclassId, DWORD_PTR(new std::shared_ptr<SharedOverrides>(std::move(shared)))),
@@ -211,11 +211,11 @@ std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides
     return kept;
 }
 
-void retellDescription(HWND control, ReaderOverrides& told, std::wstring description)
+void retellDescription(HWND control, ReaderOverrides& overrides, std::wstring description)
 {
-    if (told.description == description)
+    if (overrides.description == description)
         return;
-    told.description = std::move(description);
+    overrides.description = std::move(description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -25,10 +25,10 @@ struct ReaderOverrides {
 // itself. Once the control is destroyed, an object a client still holds
 // answers CO_E_OBJNOTCONNECTED. What is told can be changed through what is
 // returned.
-std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides told);
+std::shared_ptr<ReaderOverrides> tellScreenReaders(HWND control, ReaderOverrides overrides);
 
 // The description told of a control from now on; when it changes, screen
 // readers are told it did.
-void retellDescription(HWND control, ReaderOverrides& told, std::wstring description);
+void retellDescription(HWND control, ReaderOverrides& overrides, std::wstring description);
 
 } // namespace forms::win32
