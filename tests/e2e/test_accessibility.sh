@@ -49,8 +49,9 @@ for M in "${MANAGERS[@]}"; do
   open_about
   note=$(centre_of 2880 840 3735 2535)
   # Once About is unmapped on the X server: a click by another client could
-  # otherwise reach the server first, and About where it stood.
-  about_gone="for i in \$(seq 400); do case \"\$(xwininfo -id $ABOUT)\" in *IsViewable*) sleep 0.05 ;; *) break ;; esac; done"
+  # otherwise reach the server first, and About where it stood. (xwininfo
+  # fails when the manager destroys the frame as it reads it: unmapped too.)
+  about_gone="for i in \$(seq 400); do case \"\$(xwininfo -id $ABOUT 2>/dev/null)\" in *IsViewable*) sleep 0.05 ;; *) break ;; esac; done"
   steps=()
   expected=()
   while IFS='|' read -r step command focus; do
@@ -63,13 +64,14 @@ Tab|xdotool key Tab|push button Back
 Shift+Tab|xdotool key shift+Tab|push button Back
 a click in the note|xdotool mousemove --window $ABOUT $note click 1|push button Back
 STEPS
-  timeout 120 /usr/bin/python3 "$HERE/a11y_focus.py" "Vorna Reminder" "${steps[@]}" >"$WORK/focus.txt" 2>&1 ||
-    fail "$M: could not follow the focus: $(cat "$WORK/focus.txt")"
+  # What the steps' commands say on stderr kept apart: a line of it is no step.
+  timeout 120 /usr/bin/python3 "$HERE/a11y_focus.py" "Vorna Reminder" "${steps[@]}" >"$WORK/focus.txt" 2>"$WORK/focus.err" ||
+    fail "$M: could not follow the focus: $(cat "$WORK/focus.txt" "$WORK/focus.err")"
   i=0
   while IFS='|' read -r step events focus; do
     last=${events##*, }
     [ "${last#* }" = "${expected[i]}" ] && [ "$focus" = "focused ${expected[i]}" ] ||
-      fail "$M, $step: a screen reader was told last: ${last:-nothing}; the focus is on ${focus#focused }, ${expected[i]} wanted; told, in order: $events"
+      fail "$M, $step: a screen reader was told last: ${last:-nothing}; the focus is on ${focus#focused }, ${expected[i]} wanted; told, in order: $events; stderr: $(cat "$WORK/focus.err")"
     i=$((i + 1))
   done <"$WORK/focus.txt"
   [ $i = ${#steps[@]} ] || fail "$M: $i steps followed of ${#steps[@]}: $(cat "$WORK/focus.txt")"
