@@ -64,6 +64,8 @@ public:
     void load(const Form& form);
     // Modeless: loads if needed, then shows, raises and activates.
     void show(const Form& form);
+    // Where it was the active window, the window the user was in when it
+    // was shown is active again, if it is still shown.
     void hide(const Form& form);
     // Every window disappears and no further handler runs.
     void end();
