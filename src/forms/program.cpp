@@ -37,32 +37,24 @@ void fireHandler(Program& program, const Form& form, const std::string& name)
 
 // What a screen reader is told of a window beside its title, and reads
 // with it as the window opens: the captions of the labels that describe it,
-// as they are now (captionOf gives each), and the names of its pictures
-// that do, in the order the window's description gives them.
-std::string screenReaderDescription(const FormDescription& form,
-                                    const std::function<std::string(std::string_view label)>& captionOf)
+// as they are now, and the names of its pictures that do, in the order the
+// window's description gives them. Set as the window is built, and again
+// after one of those captions changed.
+void describeForScreenReaders(const LoadedForm& form)
 {
+    const FormDescription& d = formOf(form).description;
     std::string description;
-    for (const auto& name : form.describedBy)
-        for (const auto& control : form.controls) {
+    for (const auto& name : d.describedBy)
+        for (const auto& control : d.controls) {
             std::string told;
             if (const auto* label = std::get_if<Label>(&control); label && label->name == name)
-                told = captionOf(name);
+                told = labelCaption(form, name);
             else if (const auto* image = std::get_if<Image>(&control); image && image->name == name)
                 told = image->accessibleName;
             if (!told.empty())
                 description += (description.empty() ? "" : " ") + told;
         }
-    return description;
-}
-
-// The window's description for screen readers, from its labels and
-// pictures as they are now: as it is built, and again after one of their
-// captions changed.
-void describeForScreenReaders(LoadedForm& form)
-{
-    setScreenReaderDescription(form, screenReaderDescription(formOf(form).description,
-                                                             [&](std::string_view label) { return labelCaption(form, label); }));
+    setScreenReaderDescription(form, description);
 }
 
 } // namespace
